@@ -1,0 +1,21 @@
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+
+find_path(BULLET_INCLUDE btBulletDynamicsCommon.h PATH_SUFFIXES bullet REQUIRED)
+add_library(bullet INTERFACE)
+target_include_directories(bullet SYSTEM INTERFACE ${BULLET_INCLUDE})
+target_link_libraries(bullet INTERFACE BulletDynamics BulletCollision LinearMath)
+
+find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE})
+target_link_libraries(recast INTERFACE DetourCrowd DetourTileCache Detour Recast)
+
+if(NOT BRAINROT_HEADLESS)
+  find_package(benchmark REQUIRED)
+  pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 libcurl)
+  find_file(TYPEFACE LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+endif()

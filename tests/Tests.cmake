@@ -1,0 +1,23 @@
+include(GoogleTest)
+
+# add_suite(<name> <folders under tests/> LIBRARIES <targets>)
+function(add_suite name)
+  cmake_parse_arguments(PARSE_ARGV 1 SUITE "" "" LIBRARIES)
+  list(TRANSFORM SUITE_UNPARSED_ARGUMENTS PREPEND tests/)
+  collect_sources(sources ${SUITE_UNPARSED_ARGUMENTS})
+  add_executable(${name} ${sources} cmake/Empty.cpp)
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE test_support ${SUITE_LIBRARIES} GTest::gmock_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+collect_sources(sources tests/support)
+add_library(test_support STATIC ${sources} cmake/Empty.cpp)
+target_include_directories(test_support PUBLIC tests tools src)
+target_link_libraries(test_support PUBLIC engine GTest::gmock)
+
+add_suite(engine_tests engine LIBRARIES engine)
+add_suite(game_tests services game content playthroughs LIBRARIES harness)
+if(NOT BRAINROT_HEADLESS)
+  add_suite(host_tests host LIBRARIES harness host)
+endif()

@@ -1,0 +1,20 @@
+# The harness boots the real game without a window; tests, benchmarks and the playtest tool share it.
+collect_sources(sources tools/harness)
+add_library(harness STATIC ${sources} cmake/Empty.cpp)
+target_include_directories(harness PUBLIC tools)
+target_link_libraries(harness PUBLIC content)
+
+# A tool is the program made of tools/<name>.
+function(add_tool name)
+  collect_sources(sources tools/${name})
+  if(sources)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE harness ${ARGN})
+  endif()
+endfunction()
+
+if(NOT BRAINROT_HEADLESS)
+  add_tool(playtest host)
+  add_tool(sheets host)
+  add_tool(bench benchmark::benchmark)
+endif()
