@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutSine, InBack, OutBack };
+
+/// Maps progress in 0..1 onto the curve; the `Back` curves leave that range on the way.
+float Eased(Ease ease, float t);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The game's layers. Solid scenery stays on the default layer.
+namespace layers {
+
+inline constexpr Layer kPlayer = 6;
+inline constexpr Layer kNpc = 7;
+inline constexpr Layer kBrainrot = 8;
+inline constexpr Layer kPreview = 9;    ///< Seen only by the shop's preview camera.
+inline constexpr Layer kBoundary = 10;  ///< Unseen walls, which stop bodies but not the camera.
+inline constexpr Layer kRagdoll = 11;
+
+/// What a character stands on and the camera stays out of.
+inline constexpr LayerMask kGround{kDefaultLayer};
+/// What stops characters and loose bodies.
+inline constexpr LayerMask kSolid{kDefaultLayer, kBoundary};
+
+}  // namespace layers
+
+namespace tags {
+
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kMainCamera = "MainCamera";
+inline constexpr const char* kDeadZone = "DeadZone";
+inline constexpr const char* kRespawn = "Respawn";
+inline constexpr const char* kTsunami = "Tsunami";
+inline constexpr const char* kHideBox = "HideBox";
+inline constexpr const char* kGateBase = "GateBase";
+inline constexpr const char* kBounce = "Bounce";
+
+}  // namespace tags
+}  // namespace game
