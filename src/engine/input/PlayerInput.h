@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Turns the keyboard into a player's input messages: WASD or the arrows move, Space jumps and F attacks. Each is sent
+/// only when its value changes, so the keys never overwrite what the on-screen controls hold.
+class PlayerInput : public Component {
+public:
+    enum class Scheme { Touch, Keyboard };
+
+    Signal<Vec2> onMove;  ///< x right, y forward; unit length or zero.
+    Signal<bool> onJump;
+    Signal<bool> onSprint;
+
+    /// Keeps `CurrentScheme` as it is, whichever device is used. Both devices work in either scheme.
+    bool neverAutoSwitchControlSchemes = false;
+
+    Scheme CurrentScheme() const { return _scheme; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { SendChanges(); }
+    void OnDisable() override { SendChanges(); }
+
+private:
+    void Use(Scheme scheme);
+    void SendChanges();
+    bool Held(input::Key key) const;
+
+    Scheme _scheme = Scheme::Touch;
+    Vec2 _move{};
+    bool _jump = false;
+    bool _sprint = false;
+};
+
+}  // namespace engine
