@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/graphics/Pose.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class AnimationController;
+class Model;
+
+/// A named moment of a clip. The components of the animator's object hear it, then those of each ancestor.
+struct AnimationEvent {
+    std::string_view name;
+    float weight = 1;  ///< The clip's share of the pose.
+};
+
+/// Plays the states of a controller (docs/animations.md) on the `ModelRenderer` of the same object. Parameters that
+/// the controller lacks are ignored; an unknown state throws. It starts from the first state each time its object
+/// becomes active.
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(const std::string& controller) { SetController(controller); }
+
+    float speed = 1;
+    Clock clock = Clock::Game;
+
+    /// Throws for a bad controller.
+    void SetController(const std::string& key);
+
+    void SetFloat(std::string_view parameter, float value);
+    void SetInt(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value); }
+    /// Stays set until a transition uses it.
+    void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
+    void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
+    float GetFloat(std::string_view parameter) const;
+    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
+
+    bool HasState(std::string_view state) const;
+    /// Jumps to a state; `progress` is a share of its length.
+    void Play(std::string_view state, float progress = 0);
+    /// Blends into a state, from its beginning.
+    void CrossFade(std::string_view state, float seconds);
+    /// The state that plays, or that is being faded into. Empty without a controller.
+    std::string_view CurrentState() const;
+
+    /// Writes the present pose of `model`'s bones.
+    void Sample(const Model& model, Pose& pose) const;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    /// A state that has a share in the pose.
+    struct Playback {
+        int state = 0;
+        float progress = 0;  ///< In lengths of the state; it goes on past 1.
+        float fade = 1;      ///< How far it has covered the ones before it.
+        float fadeSeconds = 0;
+    };
+
+    void Reset();
+    void Enter(int state, float fadeSeconds);
+    void Advance();
+    void TakeTransition();
+    void SendEvent(const AnimationEvent& event);
+
+    const AnimationController* _controller = nullptr;
+    std::vector<float> _parameters;
+    std::vector<Playback> _playing;  ///< Oldest first; the last is the current state.
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// An axis-aligned box that grows around points. A default one is empty.
+struct Bounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Centre() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+    float DistanceTo(Vec3 point) const { return Distance(point, glm::clamp(point, min, max)); }
+
+    void Add(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    /// The box around this one after `matrix` has moved it.
+    Bounds Transformed(const Mat4& matrix) const {
+        const Vec3 centre = matrix * Vec4(Centre(), 1);
+        Vec3 reach(0);
+        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * (Size()[axis] / 2);
+        return {centre - reach, centre + reach};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// How a surface's own colours are changed when it is drawn.
+struct Material {
+    Color tint = kWhite;      ///< Multiplies them; an alpha below 1 makes the surface see-through.
+    Color emission = kBlack;  ///< Added light.
+    Color coat = kClear;      ///< Painted over them as thickly as its alpha says: frost, a silhouette.
+};
+
+/// A component that cameras see while it is live, if they see its object's layer.
+class Drawable : public Component {
+public:
+    bool visible = true;
+
+    /// Adds what is in view to the list. Runs only when a frame is drawn, so it must not affect the game.
+    virtual void Draw(DrawList& list) = 0;
+
+    static const std::vector<Drawable*>& AllLive();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    size_t _slot = 0;
+};
+
+}  // namespace engine

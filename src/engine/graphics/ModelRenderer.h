@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Pose.h"
+
+namespace engine {
+
+class Animator;
+class Model;
+
+/// Draws assets/models/<key>.model at its object, moved by the bones' idle motions and by an `Animator` on the same
+/// object. While that animator is disabled the model follows its `Bone` objects instead, which is all that a ragdoll
+/// needs: put the rigid bodies on them.
+class ModelRenderer : public Drawable {
+public:
+    ModelRenderer() = default;
+    explicit ModelRenderer(const std::string& key) { SetModel(key); }
+
+    Material material;
+    std::string finish;         ///< Empty, "gold", "diamond", "galaxy" or "rainbow".
+    float shadowRadius = 0;     ///< Of the blob shadow on the ground below it; 0 for none.
+    float drawDistance = 400;   ///< From the camera.
+    Clock clock = Clock::Game;  ///< Of the idle motions.
+
+    /// An empty key shows nothing. Bone objects go on following the bones of their names. Throws for a bad model.
+    void SetModel(const std::string& key);
+    /// Null without a model.
+    const Model* GetModel() const { return _model; }
+
+    /// The object that sits at a bone's pivot and moves with it; at rest its axes are the model's. It is made on first
+    /// use, under the objects of the bone's ancestors. Throws for an unknown bone.
+    Object& Bone(std::string_view name);
+
+    void Draw(DrawList& list) override;
+
+private:
+    struct BoneObject {
+        Ref<Object> object;
+        int bone = -1;  ///< -1 while the model has no bone of its name.
+    };
+
+    Object& BoneAt(int bone);
+    Animator* GetAnimator();
+    bool FollowsBoneObjects();
+    void RefreshPose();
+    void MoveBoneObjects();
+    void ReadBoneObjects();
+    void DrawShadow(DrawList& list);
+
+    const Model* _model = nullptr;
+    Ref<Animator> _animator;
+    std::vector<BoneObject> _boneObjects;
+    Pose _pose;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+/// Thin owners of OpenGL ES 3 objects. All of them need the context to be current, from construction to destruction.
+namespace host::gl {
+
+using Size = glm::ivec2;
+
+enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+unsigned CreateObject(Kind kind);
+void DeleteObject(Kind kind, unsigned id);
+
+/// Converts to the GL name that it owns.
+template <Kind kKind>
+class Name {
+public:
+    Name() : _id(CreateObject(kKind)) {}
+    Name(Name&& other) noexcept : _id(std::exchange(other._id, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(_id, other._id);
+        return *this;
+    }
+    ~Name() { DeleteObject(kKind, _id); }
+
+    operator unsigned() const { return _id; }
+
+private:
+    unsigned _id;
+};
+
+using Buffer = Name<Kind::Buffer>;
+using VertexArray = Name<Kind::VertexArray>;
+using Texture = Name<Kind::Texture>;
+
+/// An RGBA8 texture with linear filtering and clamped edges, left bound. `pixels` may be null.
+Texture MakeTexture(Size size, const void* pixels = nullptr);
+
+/// Enables and describes an attribute of the bound vertex array. Integer types arrive as floats, scaled to 0..1
+/// (or -1..1) when `normalised`.
+void SetAttribute(int location, int components, unsigned type, bool normalised, size_t stride, size_t offset);
+
+class Program {
+public:
+    /// The sources come without the version and precision lines. Throws with the compiler's message.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const;
+    /// These set a uniform of the program in use.
+    void Set(const char* name, float value) const;
+    void Set(const char* name, engine::Vec2 value) const;
+    void Set(const char* name, engine::Vec3 value) const;
+    void Set(const char* name, engine::Vec4 value) const;
+    void Set(const char* name, const engine::Mat4& value) const;
+    int Location(const char* name) const;
+
+private:
+    Name<Kind::Program> _program;
+};
+
+/// A multisampled colour and depth buffer, and the texture into which it is resolved.
+class RenderTarget {
+public:
+    /// `samples` is 0 for no multisampling.
+    explicit RenderTarget(Size size, int samples = 4);
+
+    Size GetSize() const { return _size; }
+    /// Binds it for drawing and sets the viewport.
+    void Bind() const;
+    /// Brings the texture up to date and leaves it bound as the framebuffer, without a depth buffer when multisampled.
+    void Resolve() const;
+    unsigned GetTexture() const { return _texture; }
+
+private:
+    Size _size;
+    bool _multisampled;
+    Texture _texture;
+    Name<Kind::Renderbuffer> _colour, _depth;
+    Name<Kind::Framebuffer> _drawn, _resolved;
+};
+
+/// The RGBA bytes of the bound framebuffer, top row first.
+std::vector<uint8_t> ReadPixels(Size size);
+
+/// Puts back, when it goes, the bindings and switches that the 3D passes change.
+class StateGuard {
+public:
+    StateGuard();
+    StateGuard(const StateGuard&) = delete;
+    ~StateGuard();
+
+private:
+    int _framebuffer, _program, _vertexArray, _buffer, _texture, _depthMask;
+    int _viewport[4], _blend[4];
+    bool _switches[4];
+};
+
+}  // namespace host::gl

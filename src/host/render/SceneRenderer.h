@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "host/render/TextureRegion.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace host {
+
+/// Draws the 3D world, and the pictures that the UI takes from it. Needs the GL context for its whole life.
+class SceneRenderer {
+public:
+    /// `sprites` serves particles and lines.
+    explicit SceneRenderer(SpriteLookup sprites);
+    ~SceneRenderer();
+
+    /// Clears the bound framebuffer and draws the camera's view into the viewport. It leaves the depth buffer filled
+    /// (`GL_LEQUAL`, `Camera::ViewProjection`), the depth test on, depth writes and culling off, and premultiplied
+    /// blending on.
+    void Draw(const engine::Camera& camera);
+
+    /// The picture of a `Sprite::FromModel` (drawn once) or `Sprite::FromCamera` (drawn once a frame, when asked for).
+    /// It leaves the GL state as it was, so it may be called in the middle of a pass. The texture is 0 when there is
+    /// no such camera or model.
+    TextureRegion Picture(const engine::Sprite& sprite);
+
+    /// What has been drawn since the last call.
+    DrawStats TakeStats();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace host
