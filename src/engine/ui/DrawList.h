@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Sprite.h"
+
+/// What the host draws of the UI. Everything is y up.
+namespace engine::ui {
+
+/// A map of the plane: the images of the two axes and of the origin.
+struct Affine {
+    Vec2 x{1, 0};
+    Vec2 y{0, 1};
+    Vec2 origin{};
+
+    Vec2 operator()(Vec2 point) const { return origin + x * point.x + y * point.y; }
+    /// First `inner`, then this.
+    Affine operator*(const Affine& inner) const {
+        return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, (*this)(inner.origin)};
+    }
+};
+
+/// Which part of an image `fillAmount` keeps: from the left, from the bottom, or clockwise from the top.
+enum class Fill { None, Horizontal, Vertical, Radial };
+
+struct ImageLook {
+    Sprite sprite;  ///< With none, a plain rectangle.
+    /// Above zero the sprite is sliced in nine: this much of each edge, in the drawing's own units, does not stretch.
+    float border = 0;
+    /// Canvas units to one unit of a sliced drawing. Borders that would not fit the rectangle shrink, in proportion.
+    float borderScale = 1;
+    bool preserveAspect = false;  ///< Fitted into the middle of its rectangle instead of stretched.
+    Fill fill = Fill::None;       ///< Not for sliced images.
+    float fillAmount = 1;
+};
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextLook {
+    std::string text;  ///< UTF-8, with line breaks and <color=#rrggbb>...</color> tags.
+    float size = 44;   ///< Of the em, in canvas units. Text that overflows its rectangle is shrunk until it fits.
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = false;
+    float outline = 0.1f;  ///< Thickness as a share of the size.
+    Color outlineColor = Color::Hex(0x1b1740);
+};
+
+/// One image or one text. The looks belong to their components and are good until the next engine step.
+struct DrawItem {
+    const ImageLook* image = nullptr;
+    const TextLook* text = nullptr;
+    Rect rect;         ///< In the item's own canvas units.
+    Affine placement;  ///< From those to its layer's space.
+    Color color;       ///< Multiplies a sprite; the colour of untagged letters. Its alpha also fades outline and tags.
+    std::optional<Rect> clip;  ///< In pixels; screen layers only.
+};
+
+/// One canvas. A screen layer's space is pixels from the bottom left; a world layer's is the z = 0 plane of `toWorld`.
+struct DrawLayer {
+    bool inWorld = false;
+    bool depthTested = false;  ///< Hidden by what stands before it. No layer writes depth.
+    Mat4 toWorld{1};
+    size_t first = 0;  ///< Its items, back to front.
+    size_t count = 0;
+};
+
+struct DrawList {
+    std::vector<DrawLayer> layers;  ///< Back to front; world layers, seen by the main camera, come first.
+    std::vector<DrawItem> items;
+};
+
+/// Replaces the contents of `list` with the UI as it stands.
+void BuildDrawList(DrawList& list);
+
+}  // namespace engine::ui
