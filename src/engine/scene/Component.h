@@ -74,6 +74,8 @@ public:
     virtual void OnAnimationEvent(const AnimationEvent& /*event*/) {}
     /// The object, or an ancestor, has just gone back to the pool.
     virtual void OnDespawn() {}
+    /// The pose is changing for the first time since it was last read; see `Object::ReportMoves`. Only take a note.
+    virtual void OnMoved() {}
 
 protected:
     /// Once, when the object is first active. In a scene or template all creation steps come before any `OnEnable`.

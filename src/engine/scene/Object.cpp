@@ -155,6 +155,9 @@ void Object::RefreshPose() const {
 Object& Object::InvalidatePose() {
     if (_poseStale) return *this;  // Its descendants are stale too.
     _poseStale = true;
+    if (_reportsMoves) {
+        for (const auto& component : _components) component->OnMoved();
+    }
     for (Object* child : _children) child->InvalidatePose();
     return *this;
 }

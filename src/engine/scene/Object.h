@@ -93,6 +93,8 @@ public:
         World();
         return _poseVersion;
     }
+    /// From now on its components hear `OnMoved`, so that a system need not poll what seldom moves.
+    void ReportMoves() { _reportsMoves = true; }
 
     // Components
 
@@ -185,6 +187,7 @@ private:
     mutable Pose _world;
     mutable uint32_t _poseVersion = 0;
     mutable bool _poseStale = true;
+    bool _reportsMoves = false;
     bool _activeSelf = true;
     bool _active = true;
     bool _kept = false;
