@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/kit/Basics.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/TouchZone.h"
+
+namespace content::kit {
+
+/// A bar about 50 high that shows its `value` and takes no fingers. Add a `Label` to it for a caption.
+ui::Slider& ProgressBar(Parent parent, std::string name, const Box& box, Color color = kGreen);
+/// The same with a handle to drag.
+ui::Slider& Slider(Parent parent, std::string name, const Box& box, Color color = kGreen);
+/// An on/off switch, about 200x96.
+ui::Toggle& Toggle(Parent parent, std::string name, const Box& box, bool isOn = true);
+
+/// About 100 high.
+ui::TextField& TextField(Parent parent, std::string name, const Box& box, std::string placeholder);
+/// On-screen keys that type into `field`, named "keyA", "key7", "keySpace", "keyMinus" and "keyBackspace". Letters
+/// need about 1100x400; a field that is `digitsOnly` gets a number pad, which needs about 640x200.
+Object& Keyboard(Parent parent, std::string name, const Box& box, ui::TextField& field);
+
+/// A recycling list in a well, with a scroll bar. Rows get its width less 20 units at each side.
+ui::ScrollList& ScrollList(Parent parent, std::string name, const Box& box);
+/// An unseen window that scrolls over `length` units; add the children to `*view.content`.
+ui::ScrollView& ScrollView(Parent parent, std::string name, const Box& box, ui::Axis axis, float length);
+
+/// The stick, in a square box of about 340; it also answers a little way around that.
+ui::Joystick& Joystick(Parent parent, std::string name, const Box& box);
+
+}  // namespace content::kit
