@@ -1,0 +1,100 @@
+#include "game/data/PlayerDataController.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameModeManager.h"
+#include "game/data/SaveRecords.h"
+
+namespace game {
+namespace {
+
+using Progress = PlayerProgressByMode;
+
+struct WellCounters {
+    int Progress::*fed = nullptr;
+    int Progress::*adsWatched = nullptr;
+};
+
+WellCounters CountersOf(TypeWish typeWish) {
+    switch (typeWish) {
+        case TypeWish::Gold: return {&Progress::processWishGold, &Progress::processUnlockWishGold};
+        case TypeWish::Snow: return {&Progress::processWishSnow, &Progress::processUnlockWishSnow};
+        case TypeWish::Rainbow: return {&Progress::processWishRainbow, &Progress::processUnlockWishRainbow};
+        case TypeWish::Diamond: return {&Progress::processWishDiamond, &Progress::processUnlockWishDiamond};
+        case TypeWish::BloodMoon: return {&Progress::processWishBloodMoon, &Progress::processUnlockWishBloodMoon};
+        case TypeWish::Galaxy: return {&Progress::processWishGalaxy, &Progress::processUnlockWishGalaxy};
+        case TypeWish::Undead: return {&Progress::processWishUndead, &Progress::processUnlockWishUndead};
+        default: return {};
+    }
+}
+
+int CountIn(const Progress& progress, int Progress::*counter) {
+    return counter ? progress.*counter : 0;
+}
+
+}  // namespace
+
+Task<> PlayerDataController::Start() {
+    log::Info(log::Tint::Yellow, "[Loading] PlayerDataController start");
+    if (LoadRecord(GameConstants::PLAYER_DATA_FILE_PATH, _playerData).status != saves::Status::Loaded) SaveData();
+    co_return;
+}
+
+void PlayerDataController::SaveData() const {
+    SaveRecord(GameConstants::PLAYER_DATA_FILE_PATH, _playerData);
+}
+
+void PlayerDataController::SaveSlotDataWithMode(GameMode mode) {
+    _playerData.SaveCurrentMode_Slot(mode);
+    // The next run restores the base from this copy, and no other save need come before the app is closed.
+    SaveData();
+}
+
+void PlayerDataController::SetCoins(int64_t coins) {
+    _playerData.coins = coins;
+    _playerData.SaveCurrentMode_Coins(_playerData.liveMode);
+    SaveData();
+}
+
+void PlayerDataController::SetLevelBase(int level) {
+    SetCounter(&Progress::levelBase, level);
+}
+
+void PlayerDataController::SetUnlockTunnel(bool unlocked) {
+    _playerData.progress.unlockTunnel = unlocked;
+    SaveProgress();
+}
+
+int PlayerDataController::GetProcessWish(TypeWish typeWish) const {
+    return CountIn(_playerData.progress, CountersOf(typeWish).fed);
+}
+void PlayerDataController::SetProcessWish(TypeWish typeWish) {
+    SetCounter(CountersOf(typeWish).fed, GetProcessWish(typeWish) + 1);
+}
+void PlayerDataController::ResetProcessWish(TypeWish typeWish) {
+    SetCounter(CountersOf(typeWish).fed, 0);
+}
+
+int PlayerDataController::GetProcessUnlockWish(TypeWish typeWish) const {
+    return CountIn(_playerData.progress, CountersOf(typeWish).adsWatched);
+}
+void PlayerDataController::SetProcessUnlockWish(TypeWish typeWish) {
+    SetCounter(CountersOf(typeWish).adsWatched, GetProcessUnlockWish(typeWish) + 1);
+}
+void PlayerDataController::ResetProcessUnlockWish(TypeWish typeWish) {
+    SetCounter(CountersOf(typeWish).adsWatched, 0);
+}
+
+void PlayerDataController::SetCounter(int Progress::*counter, int value) {
+    if (!counter) return;
+    _playerData.progress.*counter = value;
+    SaveProgress();
+}
+
+void PlayerDataController::SaveProgress() {
+    // The live mode rather than the selected one: after a restart the two may differ.
+    if (!GameModeManager::Instance()->IsFindMode()) _playerData.SaveCurrentMode_Progress(_playerData.liveMode);
+    SaveData();
+}
+
+}  // namespace game

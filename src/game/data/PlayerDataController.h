@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/data/BrainRootSource.h"
+#include "game/data/IDataLoader.h"
+#include "game/data/PlayerData.h"
+
+namespace game {
+
+/// Owns "player.data": the balance, the tutorial flags, and the progress and slots of the player's base. Everything
+/// here is about the mode that was applied last, and every setter saves.
+class PlayerDataController : public IDataLoader {
+public:
+    Task<> Start() override;
+    void Destroy() override { SaveData(); }
+    void SaveData() const;
+
+    /// Makes the mode's balance, progress and slots the live ones; does nothing for a find mode.
+    void ApplyDataWithMode(GameMode mode) { _playerData.ApplyMode(mode); }
+    /// Keeps the live slots as the mode's own; does nothing for a find mode.
+    void SaveSlotDataWithMode(GameMode mode);
+
+    int64_t Coins() const { return _playerData.coins; }
+    void SetCoins(int64_t coins);
+
+    int64_t PriceUnlockBasement() const { return _playerData.priceUnlockBasement; }
+    int64_t PriceUnlockFloor2() const { return _playerData.priceUnlockFloor2; }
+    int64_t PriceUnlockFloor3() const { return _playerData.priceUnlockFloor3; }
+    void SetPriceUnlockBasement(int64_t price) { Store(_playerData.priceUnlockBasement, price); }
+    void SetPriceUnlockFloor2(int64_t price) { Store(_playerData.priceUnlockFloor2, price); }
+    void SetPriceUnlockFloor3(int64_t price) { Store(_playerData.priceUnlockFloor3, price); }
+
+    bool IsTutorialUpgrade() const { return _playerData.isTutorialUpgrade; }
+    bool IsTutorialDone() const { return _playerData.isTutorialDone; }
+    void SetIsTutorialUpgrade(bool done) { Store(_playerData.isTutorialUpgrade, done); }
+    void SetIsTutorialDone(bool done) { Store(_playerData.isTutorialDone, done); }
+
+    /// How many floors are open.
+    int LevelBase() const { return _playerData.progress.levelBase; }
+    void SetLevelBase(int level);
+    bool UnlockTunnel() const { return _playerData.progress.unlockTunnel; }
+    void SetUnlockTunnel(bool unlocked);
+
+    /// Brainrots fed to a wishing well. `None` reads as 0 and cannot be changed.
+    int GetProcessWish(TypeWish typeWish) const;
+    /// Counts one more.
+    void SetProcessWish(TypeWish typeWish);
+    void ResetProcessWish(TypeWish typeWish);
+    /// Ads watched towards unlocking a wishing well, in the same way.
+    int GetProcessUnlockWish(TypeWish typeWish) const;
+    void SetProcessUnlockWish(TypeWish typeWish);
+    void ResetProcessUnlockWish(TypeWish typeWish);
+
+    /// The filled slots of each floor.
+    SaveDataSlots& DataSlots1() { return _playerData.dataSlots1; }
+    SaveDataSlots& DataSlots2() { return _playerData.dataSlots2; }
+    SaveDataSlots& DataSlots3() { return _playerData.dataSlots3; }
+    void SetDataSlots1(SaveDataSlots slots) { Store(_playerData.dataSlots1, std::move(slots)); }
+    void SetDataSlots2(SaveDataSlots slots) { Store(_playerData.dataSlots2, std::move(slots)); }
+    void SetDataSlots3(SaveDataSlots slots) { Store(_playerData.dataSlots3, std::move(slots)); }
+
+private:
+    template <class T>
+    void Store(T& field, T value) {
+        field = std::move(value);
+        SaveData();
+    }
+    void SetCounter(int PlayerProgressByMode::*counter, int value);
+    void SaveProgress();
+
+    PlayerData _playerData;
+};
+
+}  // namespace game
