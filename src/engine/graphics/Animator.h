@@ -15,8 +15,8 @@ struct AnimationEvent {
 };
 
 /// Plays the states of a controller (docs/animations.md) on the `ModelRenderer` of the same object. Parameters that
-/// the controller lacks are ignored; an unknown state throws. It starts from the first state each time its object
-/// becomes active.
+/// the controller lacks are ignored; an unknown state throws. Deactivating its object returns it to its first states
+/// and parameters; disabling it only holds it.
 class Animator : public Component {
 public:
     Animator() = default;
@@ -42,14 +42,14 @@ public:
     void Play(std::string_view state, float progress = 0);
     /// Blends into a state, from its beginning.
     void CrossFade(std::string_view state, float seconds);
-    /// The state that plays, or that is being faded into. Empty without a controller.
-    std::string_view CurrentState() const;
+    /// The state that a layer plays, or is fading into. Empty when there is no such layer.
+    std::string_view CurrentState(size_t layer = 0) const;
 
-    /// Writes the present pose of `model`'s bones.
+    /// Poses `model`'s bones; `pose` comes in at rest.
     void Sample(const Model& model, Pose& pose) const;
 
 protected:
-    void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -61,15 +61,20 @@ private:
         float fadeSeconds = 0;
     };
 
+    /// The states that have a share in one layer, oldest first; the last is the current one.
+    using Playbacks = std::vector<Playback>;
+
     void Reset();
-    void Enter(int state, float fadeSeconds);
+    Playback& Enter(int state, float fadeSeconds);
+    int RequireState(std::string_view state) const;
     void Advance();
-    void TakeTransition();
-    void SendEvent(const AnimationEvent& event);
+    void TakeTransition(const Playback& current);
+    void AdvanceLayer(Playbacks& layer, float seconds, std::vector<AnimationEvent>& events);
 
     const AnimationController* _controller = nullptr;
     std::vector<float> _parameters;
-    std::vector<Playback> _playing;  ///< Oldest first; the last is the current state.
+    std::vector<Playbacks> _layers;
+    Handle _advancing;
 };
 
 }  // namespace engine

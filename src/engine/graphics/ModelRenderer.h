@@ -31,6 +31,9 @@ public:
     /// use, under the objects of the bone's ancestors. Throws for an unknown bone.
     Object& Bone(std::string_view name);
 
+    /// Brings the bone objects up to date. An `Animator` does it each frame; without one, drawing does.
+    void MoveBoneObjects();
+
     void Draw(DrawList& list) override;
 
 private:
@@ -40,12 +43,11 @@ private:
     };
 
     Object& BoneAt(int bone);
-    Animator* GetAnimator();
     bool FollowsBoneObjects();
-    void RefreshPose();
-    void MoveBoneObjects();
+    void Animate();
+    void PlaceBoneObject(const BoneObject& boneObject);
     void ReadBoneObjects();
-    void DrawShadow(DrawList& list);
+    void DrawShadow(DrawList& list) const;
 
     const Model* _model = nullptr;
     Ref<Animator> _animator;

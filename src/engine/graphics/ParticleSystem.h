@@ -75,12 +75,14 @@ private:
     };
 
     void LateUpdate() override;
+    void Begin();
     void Emit();
     Vec3 PositionOf(const Particle& particle, float age) const;
 
     std::vector<Particle> _particles;
     Random _random;  ///< Its own, so that effects leave the game's rolls alone.
     bool _emitting = false;
+    bool _awaitsDespawn = false;
     float _elapsed = 0;
     float _owed = 0;  ///< Particles due but not yet born.
 };

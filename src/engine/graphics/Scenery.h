@@ -38,9 +38,11 @@ public:
 private:
     struct Chunk;
 
-    Chunk& ChunkAt(Vec3 position);
+    /// `anchor` chooses the chunk.
+    void AddPart(const Part& part, Vec3 anchor);
 
     std::vector<Chunk> _chunks;
+    std::vector<std::pair<Vec3, float>> _shadows;  ///< Positions and radii.
 };
 
 }  // namespace engine

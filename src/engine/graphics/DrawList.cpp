@@ -1,0 +1,67 @@
+#include "engine/graphics/DrawList.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/graphics/AssetText.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Model.h"
+
+namespace engine {
+
+Finish FinishNamed(std::string_view name) {
+    constexpr std::array<std::string_view, 5> kNames = {"", "gold", "diamond", "galaxy", "rainbow"};
+    const auto found = std::ranges::find(kNames, name);
+    if (found == kNames.end()) ThrowAbout("unknown finish", name);
+    return static_cast<Finish>(found - kNames.begin());
+}
+
+DrawList::DrawList(const Viewpoint& viewpoint) : view(viewpoint) {
+    settings.sun.direction = view.rotation * Vec3(0.5f, -0.55f, 0.65f);
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = rows[3] + rows[i / 2] * (i % 2 ? 1.f : -1.f);
+        _planes[i] = plane / Length(Vec3(plane));
+    }
+}
+
+DrawList DrawList::Of(const Camera& camera) {
+    DrawList list({.viewProjection = camera.ViewProjection(),
+                   .eye = camera.Position(),
+                   .rotation = camera.GetObject().Rotation(),
+                   .focus = camera.focus.value_or(camera.Position()),
+                   .zoom = camera.Projection()[1][1]});
+    list.clearColor = camera.clearColor;
+    if (camera.targetTexture.empty()) list.settings = RenderSettings::Current();
+    for (Drawable* drawable : Drawable::AllLive()) {
+        if (!drawable->visible || !camera.cullingMask.Has(drawable->GetObject().layer)) continue;
+        Guarded([&] { drawable->Draw(list); });
+    }
+    std::ranges::stable_sort(list.meshes, {}, &MeshDraw::distance);
+    return list;
+}
+
+bool DrawList::Sees(Vec3 centre, float radius) const {
+    return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    const Vec4 centre(bounds.Centre(), 1);
+    const Vec3 half = bounds.Size() / 2.f;
+    return std::ranges::all_of(
+        _planes, [&](Vec4 plane) { return glm::dot(plane, centre) >= -glm::dot(glm::abs(Vec3(plane)), half); });
+}
+
+void DrawList::AddShadow(BlobShadow shadow) {
+    constexpr float kGoneAtRadii = 90;
+    shadow.strength *= Clamp01(3 * (1 - DistanceTo(shadow.position) / (kGoneAtRadii * shadow.radius)));
+    if (shadow.strength > 0 && Sees(shadow.position, shadow.radius)) shadows.push_back(shadow);
+}
+
+void DrawList::AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail,
+                        const Material& material, Finish finish) {
+    meshes.push_back({model.meshes.Get(detail), material, finish, matrices.size(), model.bones.size(),
+                      DistanceTo(world[3])});
+    model.AppendBoneMatrices(pose, world, matrices);
+}
+
+}  // namespace engine

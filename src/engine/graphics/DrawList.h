@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Sprite.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Pose.h"
+#include "engine/graphics/RenderSettings.h"
+
+namespace engine {
+
+class Camera;
+class Model;
+
+enum class Finish { None, Gold, Diamond, Galaxy, Rainbow };
+
+/// From "gold" and the like; `None` for an empty name. Throws for an unknown one.
+Finish FinishNamed(std::string_view name);
+
+/// From where a picture is taken.
+struct Viewpoint {
+    Mat4 viewProjection{1};
+    Vec3 eye{};
+    Quat rotation = kNoRotation;
+    Vec3 focus{};
+    float zoom = 1;  ///< Half picture heights that one unit covers at a distance of one.
+};
+
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+    Finish finish = Finish::None;
+    size_t firstMatrix = 0;  ///< In `DrawList::matrices`: one for each bone.
+    size_t matrixCount = 1;
+    float distance = 0;
+};
+
+struct SpriteQuad {
+    const Sprite* sprite = nullptr;
+    Vec3 centre{};
+    Vec3 right{};  ///< From the centre to the middle of an edge.
+    Vec3 up{};
+    Color color;
+    bool additive = false;
+    Vec2 span{0, 1};  ///< The part of the sprite's width that it shows.
+};
+
+struct BlobShadow {
+    Vec3 position{};
+    float radius = 1;
+    float strength = 1;
+};
+
+/// Everything that one picture shows. It points into the scene, so it is good until the next frame.
+class DrawList {
+public:
+    /// An empty picture on a see-through ground, lit from over the viewer's shoulder.
+    explicit DrawList(const Viewpoint& viewpoint);
+    /// What a camera sees, with the meshes nearest first.
+    static DrawList Of(const Camera& camera);
+
+    const Viewpoint view;
+    RenderSettings settings;
+    std::optional<Color> clearColor = kClear;  ///< Without one the sky is drawn.
+    std::vector<MeshDraw> meshes;
+    std::vector<Mat4> matrices;
+    std::vector<SpriteQuad> quads;
+    std::vector<BlobShadow> shadows;
+
+    /// These may say yes to something just outside a corner of the picture.
+    bool Sees(Vec3 centre, float radius) const;
+    bool Sees(const Bounds& bounds) const;
+    float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
+
+    void AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail, const Material& material = {},
+                  Finish finish = Finish::None);
+    /// Left out when it is out of view or too far to matter.
+    void AddShadow(BlobShadow shadow);
+
+private:
+    std::array<Vec4, 6> _planes;  ///< Facing inward.
+};
+
+}  // namespace engine

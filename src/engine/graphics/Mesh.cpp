@@ -1,0 +1,100 @@
+#include "engine/graphics/Mesh.h"
+
+#include "engine/graphics/Tessellation.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWideShape = 30;    ///< Scenery larger than this has its fog measured at each pixel.
+constexpr float kFootShade = 0.86f;  ///< Of the sides of scenery, at their foot.
+constexpr float kPatternShade = 0.87f;
+
+float LongestSide(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
+}
+
+/// Projects along the axis that the surface faces most.
+Vec2 PatternPoint(const Shape& shape, const Tessellation::Point& point) {
+    const Vec3 facing = glm::abs(point.normal), cell = point.position / shape.patternSize;
+    const bool level = facing.y >= std::max(facing.x, facing.z);
+    const Vec2 onSurface = level ? Vec2(cell.x, cell.z) : Vec2(facing.x > facing.z ? cell.z : cell.x, cell.y);
+    // Stripes are one row of a checkerboard.
+    if (shape.pattern == Pattern::StripesX) return {onSurface.x, 0.5f};
+    if (shape.pattern == Pattern::StripesZ) return {onSurface.y, 0.5f};
+    // Keeps cell borders off the faces of walls that are built on the same grid.
+    return onSurface + 1e-3f;
+}
+
+void Append(Mesh& mesh, const Part& part, Detail detail, PartMeshes::Use use) {
+    const Shape& shape = part.shape;
+    const Bounds bounds = BoundsOf(part);
+    const bool scenery = use == PartMeshes::Use::Scenery;
+    const bool wide = shape.pattern != Pattern::None || (scenery && LongestSide(bounds) > kWideShape);
+    const Color second = shape.patternColor.value_or(shape.color.Shaded(kPatternShade));
+    const Tessellation surface = Tessellate(part, detail);
+
+    auto& indices = mesh.Indices(shape.color.a < 1 ? Surface::SeeThrough : wide ? Surface::Wide : Surface::Plain);
+    for (const auto& triangle : surface.triangles) {
+        for (const uint32_t corner : triangle) indices.push_back(static_cast<uint32_t>(mesh.vertices.size()) + corner);
+    }
+    for (const auto& point : surface.points) {
+        const float height = (point.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-3f);
+        const float shade = scenery && !shape.glow ? Lerp(kFootShade, 1.f, height + std::max(point.normal.y, 0.f)) : 1;
+        const glm::vec<3, int8_t> normal = glm::round(point.normal * 127.f);
+        mesh.bounds.Add(point.position);
+        mesh.vertices.push_back({.position = point.position,
+                                 .normal = {normal.x, normal.y, normal.z},
+                                 .color = ToBytes(shape.color.Shaded(shade)),
+                                 .bone = static_cast<uint8_t>(part.bone),
+                                 .glow = shape.glow,
+                                 .keep = shape.keep,
+                                 .pattern = static_cast<uint8_t>(shape.pattern),
+                                 .patternPoint = PatternPoint(shape, point),
+                                 .patternColor = ToBytes(second.Shaded(shade))});
+    }
+}
+
+}  // namespace
+
+Bytes4 ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Bounds BoundsOf(const Part& part) {
+    const float flare = std::max(part.shape.taper, 1.f);
+    const Vec3 half = glm::abs(part.shape.size) * Vec3(flare, 1, flare) / 2.f;
+    return Bounds{-half, half}.Transformed(MatrixOf(part));
+}
+
+void PartMeshes::Add(const Part& part) {
+    _parts.push_back(part);
+    const Bounds bounds = BoundsOf(part);
+    _bounds.Add(bounds.min);
+    _bounds.Add(bounds.max);
+    _meshes = {};
+}
+
+float PartMeshes::SmallestPart(Detail detail) const {
+    constexpr float kOfScenery[] = {0, 0.7f, 2.2f};
+    constexpr float kShareOfModel[] = {0, 0.045f, 0.12f};
+    const auto level = static_cast<size_t>(detail);
+    return _use == Use::Scenery ? kOfScenery[level] : kShareOfModel[level] * LongestSide(_bounds);
+}
+
+const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
+    auto& kept = _meshes[static_cast<size_t>(detail)];
+    if (!kept) {
+        auto mesh = std::make_shared<Mesh>();
+        for (const Part& part : _parts) {
+            // Discs cost next to nothing, and a face needs its pupils.
+            const bool pupil = part.shape.form == Form::Disc && detail != Detail::Distant;
+            if (pupil || LongestSide(BoundsOf(part)) >= SmallestPart(detail)) Append(*mesh, part, detail, _use);
+        }
+        kept = std::move(mesh);
+    }
+    return kept;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/graphics/ModelRenderer.h"
+
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/AssetText.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Model.h"
+
+namespace engine {
+namespace {
+
+constexpr float kReachOfPoses = 1.4f;  ///< How far a pose may leave the rest pose's bounding sphere.
+/// A model's radius, in half picture heights, below which it loses detail, and is left out.
+constexpr float kCoarseBelow = 0.15f;
+constexpr float kDistantBelow = 0.06f;
+constexpr float kUnseenBelow = 0.006f;
+
+}  // namespace
+
+void ModelRenderer::SetModel(const std::string& key) {
+    _model = key.empty() ? nullptr : &Model::Load(key);
+    _pose.assign(_model ? _model->bones.size() : 0, {});
+    for (auto& [object, bone] : _boneObjects) bone = _model && object ? _model->FindBone(object->name) : -1;
+}
+
+Object& ModelRenderer::Bone(std::string_view name) {
+    const int bone = _model ? _model->FindBone(name) : -1;
+    if (bone < 0) ThrowAbout("the model has no bone", name);
+    return BoneAt(bone);
+}
+
+Object& ModelRenderer::BoneAt(int bone) {
+    for (const BoneObject& made : _boneObjects) {
+        if (made.bone == bone && made.object) return *made.object;
+    }
+    const int parent = _model->bones[bone].parent;
+    Object& object = (parent < 0 ? GetObject() : BoneAt(parent)).AddChild(_model->bones[bone].name);
+    object.layer = GetObject().layer;
+    PlaceBoneObject(_boneObjects.emplace_back(BoneObject{object, bone}));
+    return object;
+}
+
+bool ModelRenderer::FollowsBoneObjects() {
+    if (!_animator) _animator = Get<Animator>();
+    return _animator && !_animator->IsEnabled();
+}
+
+void ModelRenderer::Animate() {
+    // Copies of one model do not move in step.
+    constexpr double kLeadPerObject = 0.37;
+    const double time = Time::Now(clock) + GetObject().Id() * kLeadPerObject;
+    std::ranges::fill(_pose, BonePose());
+    if (_animator) _animator->Sample(*_model, _pose);
+    for (size_t i = 0; i < _pose.size(); ++i) {
+        if (const IdleMotion& motion = _model->bones[i].motion; motion.Moves()) motion.Apply(time, _pose[i]);
+    }
+}
+
+void ModelRenderer::PlaceBoneObject(const BoneObject& boneObject) {
+    const auto& [object, bone] = boneObject;
+    if (bone < 0 || !object) return;
+    object->SetLocalPosition(_model->RestOffset(bone) + _pose[bone].offset)
+        .SetLocalRotation(_pose[bone].rotation)
+        .SetLocalScale(_pose[bone].scale);
+}
+
+void ModelRenderer::MoveBoneObjects() {
+    if (!_model || _boneObjects.empty() || FollowsBoneObjects()) return;
+    Animate();
+    for (const BoneObject& boneObject : _boneObjects) PlaceBoneObject(boneObject);
+}
+
+void ModelRenderer::ReadBoneObjects() {
+    for (const auto& [object, bone] : _boneObjects) {
+        if (bone < 0 || !object) continue;
+        _pose[bone] = {object->LocalPosition() - _model->RestOffset(bone), object->LocalRotation(), object->LocalScale()};
+    }
+}
+
+void ModelRenderer::Draw(DrawList& list) {
+    if (!_model || _model->meshes.Parts().empty() || material.tint.a <= 0) return;
+    const Mat4 world = GetObject().WorldMatrix();
+    const Bounds bounds = _model->meshes.LooseBounds().Transformed(world);
+    const Vec3 scale = glm::abs(GetObject().WorldScale());
+    const float radius = Length(_model->meshes.LooseBounds().Size() * scale) / 2;
+    const float distance = list.DistanceTo(bounds.Centre());
+    const float apparent = radius * list.view.zoom / distance;
+    if (distance - radius > drawDistance || apparent < kUnseenBelow) return;
+    if (shadowRadius > 0) DrawShadow(list);
+
+    const bool limp = FollowsBoneObjects();
+    if (!limp && !list.Sees(bounds.Centre(), radius * kReachOfPoses)) return;
+    if (limp) {
+        ReadBoneObjects();
+    } else if (_boneObjects.empty()) {
+        Animate();
+    } else if (!_animator) {
+        MoveBoneObjects();
+    }
+    const Detail detail = apparent > kCoarseBelow    ? Detail::Full
+                          : apparent > kDistantBelow ? Detail::Coarse
+                                                     : Detail::Distant;
+    list.AddModel(*_model, _pose, world, detail, material, FinishNamed(finish));
+}
+
+void ModelRenderer::DrawShadow(DrawList& list) const {
+    list.AddShadow({Position(), shadowRadius * std::abs(GetObject().WorldScale().x)});
+}
+
+}  // namespace engine

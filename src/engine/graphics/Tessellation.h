@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/graphics/Mesh.h"
+
+namespace engine {
+
+/// The bare surface of a shape.
+struct Tessellation {
+    struct Point {
+        Vec3 position, normal;
+
+        bool operator==(const Point&) const = default;
+    };
+
+    std::vector<Point> points;
+    std::vector<std::array<uint32_t, 3>> triangles;
+};
+
+/// The surface of a part in its place, with the winding that `Mesh` asks for.
+Tessellation Tessellate(const Part& part, Detail detail);
+
+/// From the space around a shape's centre to the space that its part is placed in.
+Mat4 MatrixOf(const Part& part);
+
+}  // namespace engine
