@@ -11,6 +11,29 @@ namespace services {
 using namespace engine;
 
 enum class AdFormat { Interstitial, Rewarded, Banner, MediumRectangle, AppOpen };
+inline constexpr size_t kAdFormatCount = 5;
+
+/// "interstitial", "rewarded", "banner", "mediumRectangle" or "appOpen".
+const char* NameOf(AdFormat format);
+
+constexpr bool IsFullScreen(AdFormat format) {
+    return format != AdFormat::Banner && format != AdFormat::MediumRectangle;
+}
+
+/// The room that every screen leaves for the banner (bottom centre) and the medium rectangle (top left). Canvas units.
+inline const Vec2 kBannerSize{728, 110};
+inline const Vec2 kMediumRectangleSize{360, 300};
+
+/// One `T` for each format.
+template <class T>
+class PerAdFormat {
+public:
+    T& operator[](AdFormat format) { return _items[static_cast<size_t>(format)]; }
+    const T& operator[](AdFormat format) const { return _items[static_cast<size_t>(format)]; }
+
+private:
+    T _items[kAdFormatCount]{};
+};
 
 /// One paid showing of an ad.
 struct AdImpression {
@@ -44,17 +67,16 @@ public:
     virtual void Show(AdFormat format, std::optional<std::string> placement = {}) = 0;
     /// For the banner and the medium rectangle; the player closes the others.
     virtual void Hide(AdFormat format) = 0;
+    /// The full-screen ad that is on screen, if any.
+    virtual std::optional<AdFormat> FullScreenAd() const = 0;
 
     /// In device-independent points.
     virtual void SetBannerWidth(float width) = 0;
     /// In screen pixels.
     virtual Rect MediumRectangleLayout() const = 0;
 
-    AdEvents& Events(AdFormat format) { return _events[static_cast<int>(format)]; }
     Signal<> onInitialized;
-
-private:
-    AdEvents _events[static_cast<int>(AdFormat::AppOpen) + 1];
+    PerAdFormat<AdEvents> events;
 };
 
 }  // namespace services

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace services {
 
-/// The consent platform. Results arrive in a later frame.
+/// The consent platform. Results arrive in a later frame, if `caller` is still there.
 class Consent {
 public:
     /// Gets the text of an error, or nothing on success.
@@ -14,9 +16,9 @@ public:
 
     virtual ~Consent() = default;
 
-    virtual void Update(Done done) = 0;
+    virtual void Update(const engine::Referable& caller, Done done) = 0;
     virtual bool CanRequestAds() const = 0;
-    virtual void ShowFormIfRequired(Done done) = 0;
+    virtual void ShowFormIfRequired(const engine::Referable& caller, Done done) = 0;
 };
 
 }  // namespace services

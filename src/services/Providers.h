@@ -8,13 +8,14 @@
 #include "services/Attribution.h"
 #include "services/Consent.h"
 #include "services/RemoteValues.h"
+#include "services/ServiceSettings.h"
 
 namespace services {
 
-/// The outside services of this run. They are chosen before the first scene is built.
+/// The outside services of this run. They are all chosen before the first frame.
 struct Providers {
     std::string appVersion;
-    std::string systemLanguage = "English";
+    ServiceSettings settings;
     std::unique_ptr<AdNetwork> ads;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<RemoteValues> remoteValues;

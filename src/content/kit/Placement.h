@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/RectTransform.h"
+#include "services/AdNetwork.h"
 
 /// Rectangles in few words. All lengths are canvas units, x right and y up.
 namespace content::kit {
@@ -13,8 +14,8 @@ inline const Vec2 kLeft{0, 0.5f}, kCentre{0.5f, 0.5f}, kRightSide{1, 0.5f};
 inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
 /// What the ads cover: the banner at `kBottom` and the medium rectangle at `kTopLeft`.
-inline const Vec2 kBannerSize{728, 110};
-inline const Vec2 kMediumRectangleSize{360, 300};
+using services::kBannerSize;
+using services::kMediumRectangleSize;
 
 /// Puts that corner, edge or middle of the child on the same one of its parent, then moves it by `offset`:
 /// `At(kTopRight, {-20, -20}, {100, 100})` leaves a gap of 20.

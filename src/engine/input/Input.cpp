@@ -40,6 +40,7 @@ public:
     Signal<Key, bool> onKey;
     Signal<std::string> onText;
     Signal<> onBack;
+    std::function<void()> capturedBack;
     bool textRequested = false;
     bool cursorLocked = false;
 
@@ -77,13 +78,20 @@ private:
     }
 
     void Deliver(KeyChange change) {
+        if (change.down && capturedBack) return;
         if (change.down && keys.insert(change.key).second) _newKeys.insert(change.key);
         if (!change.down && !keys.erase(change.key)) return;
         onKey.Emit(change.key, change.down);
     }
 
-    void Deliver(const std::string& text) { onText.Emit(text); }
-    void Deliver(BackPress) { onBack.Emit(); }
+    void Deliver(const std::string& text) {
+        if (!capturedBack) onText.Emit(text);
+    }
+
+    void Deliver(BackPress) {
+        if (!capturedBack) return onBack.Emit();
+        Guarded(std::function(capturedBack));  // A copy, since it may end the capture.
+    }
 
     void ReleaseEverything() {
         events.clear();
@@ -142,6 +150,10 @@ bool IsDown(Key key) {
 }
 void CancelFingers() {
     Queue().CancelFingers();
+}
+
+void CaptureKeys(std::function<void()> onBack) {
+    Queue().capturedBack = std::move(onBack);
 }
 
 void RequestTextInput(bool wanted) {

@@ -43,6 +43,10 @@ bool IsDown(Key key);
 /// Cancels every held finger at once; nothing more is heard of them. A pause does this, and releases the keys.
 void CancelFingers();
 
+/// For something that takes all input: keys and text are not heard, and the back button goes to `onBack` alone.
+/// An empty function ends the capture.
+void CaptureKeys(std::function<void()> onBack);
+
 /// A text field asks for the keyboard while it is being edited; keys do not steer the player meanwhile.
 void RequestTextInput(bool wanted);
 bool IsTextInputRequested();

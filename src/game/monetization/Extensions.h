@@ -12,6 +12,7 @@ namespace game::Extensions {
 using Action = std::function<void()>;
 
 bool IsRemoveAds();
+void SetRemoveAds(bool removed);
 
 /// `OnClose` is the reward: it runs when that is earned, and at once under the no-ads setting. With no ad ready the
 /// player gets a toast and `OnFail` runs.

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace game {
+
+/// Analytics events that are sent by name. The reports are keyed on these spellings, slips included.
+enum class Tracking {
+    show_interstitial_ads,
+    show_interstitial_ads_suscces,
+    show_interstitial_ads_click,
+    show_rewarded_ads,
+    show_rewarded_ads_sucess,
+    show_rewarded_ads_click,
+    show_aoa_ads,
+    show_aoa_ads_sucess,
+    show_aoa_ads_click,
+    show_banner_ads,
+    show_banner_ads_sucess,
+    show_banner_ads_click,
+    show_mrec_ads,
+    show_mrec_ads_sucess,
+    show_mrec_ads_click,
+    af_content_id,
+    af_purchase,
+    af_currency,
+    unlock_skin,
+    unlock_pet,
+    unlock_wing,
+    escape_level_start,
+    escape_level_win,
+    escape_level_quit,
+    escape_unlock_minigame,
+    escape_unlock_map,
+    disaster_level_start,
+    disaster_level_win,
+    disaster_level_fail,
+    disaster_level_quit,
+    disaster_revive,
+    disaster_unlock_minigame,
+    get_daily_reward,
+};
+
+const char* NameOf(Tracking event);
+
+}  // namespace game
