@@ -11,7 +11,7 @@ float ScreenScale();
 
 enum class CanvasMode {
     Screen,  ///< Fills the screen, over all other kinds.
-    World,   ///< Stands in the scene, and reads rightly when seen along its object's forward direction.
+    World,   ///< Stands in the scene, and is seen only along its object's forward direction.
     /// For buttons offered in the world: drawn over its object's place, but upright, at the scale of a screen canvas,
     /// clear of other pinned canvases, and kept in the middle of the screen wherever the camera looks.
     Pinned,

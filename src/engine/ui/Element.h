@@ -20,6 +20,8 @@ struct Frame {
     Rect Bounds() const;
     /// Grows or shrinks it about the middle of `rect`.
     void Scale(Vec2 factor);
+    /// Cuts it, and all under it, to `rect`. For screen canvases.
+    void ClipToRect();
 };
 
 /// Base of the components that take part in a canvas. One that is switched off has no effect.
@@ -47,7 +49,7 @@ public:
 /// Cuts everything under it to this object's rectangle. For screen canvases.
 class Clip : public Element {
 public:
-    void Shape(Frame& frame) const override;
+    void Shape(Frame& frame) const override { frame.ClipToRect(); }
 };
 
 }  // namespace engine::ui

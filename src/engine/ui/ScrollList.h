@@ -45,6 +45,7 @@ private:
     };
     static constexpr int kSpare = -1;
 
+    static void Spare(Row& row);
     void ShowRow(int index);
 
     ScrollListDelegate* _delegate = nullptr;

@@ -24,9 +24,9 @@ public:
     void Backspace();
     void Submit() { onSubmit.Emit(std::string(text)); }
 
-    void Arrange(const Frame& frame) override;
-
 protected:
+    void OnCreate() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnClick() override { Focus(); }

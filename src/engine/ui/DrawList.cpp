@@ -1,0 +1,24 @@
+#include "engine/ui/DrawList.h"
+
+#include "engine/ui/Surface.h"
+
+namespace engine::ui {
+
+void BuildDrawList(DrawList& list) {
+    list.layers.clear();
+    list.items.clear();
+    for (const Surface& surface : SurfacesInSight()) {
+        const size_t first = list.items.size();
+        Walk(surface, Purpose::Draw, [&list](const Element& element, const Frame& frame) {
+            if (!frame.clip || frame.clip->Overlaps(frame.Bounds())) element.Draw(frame, list.items);
+        });
+        if (list.items.size() == first) continue;
+        list.layers.push_back({.inWorld = surface.InWorld(),
+                               .depthTested = surface.InWorld() && !surface.canvas->onTop,
+                               .toWorld = surface.toWorld,
+                               .first = first,
+                               .count = list.items.size() - first});
+    }
+}
+
+}  // namespace engine::ui

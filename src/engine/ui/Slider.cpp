@@ -1,0 +1,21 @@
+#include "engine/ui/Slider.h"
+
+namespace engine::ui {
+
+void Slider::SetValue(float newValue) {
+    const float clamped = std::clamp(newValue, minValue, maxValue);
+    if (std::exchange(value, clamped) != clamped) onValueChanged.Emit(clamped);
+}
+
+void Slider::Arrange(const Frame&) {
+    const float share = maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+    if (fill) fill->anchorMax.x = share;
+    if (handle) handle->anchorMin.x = handle->anchorMax.x = share;
+}
+
+void Slider::OnPointerMove(const Pointer& pointer) {
+    const float width = SizeOf(GetObject()).x;
+    if (width > 0) SetValue(Lerp(minValue, maxValue, ScreenToLocal(GetObject(), pointer.position).x / width + 0.5f));
+}
+
+}  // namespace engine::ui

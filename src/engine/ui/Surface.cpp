@@ -1,0 +1,157 @@
+#include "engine/ui/Surface.h"
+
+#include <tuple>
+
+#include "engine/core/App.h"
+#include "engine/core/RunLocal.h"
+#include "engine/graphics/Camera.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kFadeShare = 0.25f;  ///< Of a canvas's range.
+/// A world canvas that the camera is about to pass through fades away between these distances.
+constexpr float kNearGone = 3, kNearWhole = 8;
+/// Canvas units that pinned canvases leave to the controls along the screen's edges.
+const Vec2 kPinMargin{440, 170};
+constexpr float kPinGap = 8;
+
+struct CanvasRegistry {
+    std::vector<Canvas*> live;
+};
+
+/// The main camera, reduced to what placing a canvas needs.
+struct Eye {
+    explicit Eye(const Camera& main)
+        : camera(main),
+          position(main.Position()),
+          rotation(main.GetObject().Rotation()),
+          slope(std::tan(Radians(main.fieldOfView / 2)) * App().screenSize / App().screenSize.y) {}
+
+    bool Sees(Vec3 centre, float radius) const {
+        const Vec3 seen = glm::conjugate(rotation) * (centre - position);
+        const Vec2 reach = slope * (seen.z + radius) + radius;
+        return seen.z > -radius && std::abs(seen.x) < reach.x && std::abs(seen.y) < reach.y;
+    }
+
+    const Camera& camera;
+    Vec3 position;
+    Quat rotation;
+    Vec2 slope;  ///< Half the view's width and height at a depth of 1.
+};
+
+Surface OnScreen(Canvas& canvas, Vec2 centre) {
+    Surface surface{&canvas, RootFrame(canvas)};
+    const float scale = ScreenScale();
+    surface.root.placement = {{scale, 0}, {0, scale}, centre};
+    return surface;
+}
+
+std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distance) {
+    const Object& object = canvas.GetObject();
+    const Vec3 scale = object.WorldScale() * canvas.unitSize;
+    if (!eye.Sees(object.Position(), Length(canvas.size * Vec2(scale)))) return {};
+    const Quat rotation = canvas.faceCamera ? eye.rotation : object.Rotation();
+    if (glm::dot(rotation * kForward, object.Position() - eye.position) <= 0) return {};
+    Surface surface{&canvas, RootFrame(canvas), Compose(object.Position(), rotation, scale)};
+    surface.root.tint.a = Clamp01((distance - kNearGone) / (kNearWhole - kNearGone));
+    return surface;
+}
+
+std::optional<Surface> Pin(Canvas& canvas, const Eye& eye) {
+    const Object& object = canvas.GetObject();
+    if (std::ranges::none_of(object.Children(), &Object::IsActiveSelf)) return {};
+    const Vec2 screen = App().screenSize;
+    const Vec3 projected = eye.camera.WorldToScreen(object.Position());
+    // What is behind the camera goes to the bottom, on its own side.
+    const Vec2 wanted = projected.z > 0 ? Vec2(projected) : Vec2(screen.x - projected.x, 0);
+    const Vec2 margin = glm::min((kPinMargin + canvas.size / 2.f) * ScreenScale(), screen / 2.f);
+    Surface surface = OnScreen(canvas, glm::clamp(wanted, margin, screen - margin));
+    surface.root.Scale(Vec2(object.LocalScale()));
+    return surface;
+}
+
+std::optional<Surface> Locate(Canvas& canvas, const std::optional<Eye>& eye) {
+    if (canvas.mode == CanvasMode::Screen) return OnScreen(canvas, App().screenSize / 2.f);
+    if (!eye || !eye->camera.cullingMask.Has(canvas.GetObject().layer)) return {};
+    const float distance = Distance(canvas.Position(), eye->position);
+    if (distance >= canvas.range) return {};
+    auto surface = canvas.mode == CanvasMode::World ? StandInWorld(canvas, *eye, distance) : Pin(canvas, *eye);
+    if (!surface) return {};
+    surface->distance = distance;
+    surface->root.tint.a *= Clamp01((1 - distance / canvas.range) / kFadeShare);
+    return surface;
+}
+
+/// Moves a pinned surface up until it is clear of those placed before it, or down when it would leave the screen.
+void StepAside(Surface& surface, std::vector<Rect>& taken) {
+    const float gap = kPinGap * ScreenScale();
+    float& y = surface.root.placement.origin.y;
+    const float wanted = y;
+    for (const bool upward : {true, false}) {
+        y = wanted;
+        for (size_t tries = 0; tries < taken.size(); ++tries) {
+            const Rect own = surface.root.Bounds();
+            const auto other = std::ranges::find_if(taken, [&](const Rect& rect) { return rect.Overlaps(own); });
+            if (other == taken.end()) break;
+            y += upward ? other->max.y - own.min.y + gap : other->min.y - own.max.y - gap;
+        }
+        if (surface.root.Bounds().max.y <= App().screenSize.y - kPinMargin.y * ScreenScale() + gap) break;
+    }
+    taken.push_back(surface.root.Bounds());
+}
+
+auto DrawOrder(const Surface& surface) {
+    const Canvas& canvas = *surface.canvas;
+    const bool inWorld = surface.InWorld();
+    return std::tuple(canvas.mode == CanvasMode::Screen, !inWorld, inWorld && canvas.onTop, canvas.sortingOrder,
+                      inWorld ? -surface.distance : 0, canvas.GetObject().Id());
+}
+
+}  // namespace
+
+std::optional<Vec2> Surface::FromScreen(Vec2 screenPoint) const {
+    if (!InWorld()) return screenPoint;
+    const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    const Vec3 right(toWorld[0]), up(toWorld[1]), centre(toWorld[3]);
+    const Vec3 normal = glm::cross(right, up);
+    const float approach = glm::dot(ray.direction, normal);
+    const float reach = approach == 0 ? 0 : glm::dot(centre - ray.origin, normal) / approach;
+    if (reach <= 0) return {};
+    const Vec3 offset = ray.At(reach) - centre;
+    return Vec2(glm::dot(offset, right) / LengthSquared(right), glm::dot(offset, up) / LengthSquared(up));
+}
+
+std::vector<Canvas*>& LiveCanvases() {
+    return RunLocal<CanvasRegistry>().live;
+}
+
+Frame RootFrame(const Canvas& canvas) {
+    const Vec2 half = canvas.Size() / 2.f;
+    return {.rect = {-half, half}};
+}
+
+std::vector<Surface> SurfacesInSight() {
+    std::optional<Eye> eye;
+    if (const Camera* camera = Camera::Main()) eye.emplace(*camera);
+    std::vector<Surface> surfaces;
+    std::vector<Rect> taken;
+    for (Canvas* canvas : LiveCanvases()) {
+        std::optional<Surface> surface = Locate(*canvas, eye);
+        if (!surface) continue;
+        if (canvas->mode == CanvasMode::Pinned) StepAside(*surface, taken);
+        surfaces.push_back(*surface);
+    }
+    std::ranges::sort(surfaces, {}, DrawOrder);
+    return surfaces;
+}
+
+std::optional<Surface> SurfaceOf(Canvas& canvas) {
+    if (canvas.mode == CanvasMode::Screen) return Locate(canvas, {});
+    for (const Surface& surface : SurfacesInSight()) {
+        if (surface.canvas == &canvas) return surface;
+    }
+    return {};
+}
+
+}  // namespace engine::ui
