@@ -5,6 +5,8 @@
 #include "engine/physics/Convex.h"
 #include "engine/scene/Component.h"
 
+struct btDbvtNode;
+
 namespace engine {
 
 namespace physics {
@@ -15,7 +17,7 @@ class World;
 /// while it stands still. Sizes and centres are in the object's own space.
 ///
 /// Triggers are met by *visitors*: characters, the colliders on an agent's object, the solid colliders on a rigid
-/// body's object, and any solid collider that has moved. Either side may do the moving, so a wave meets a character
+/// body's object, and any solid box, sphere or capsule that has moved. Either side may do the moving, so a wave meets a character
 /// who stands still. Only a character's way is swept; the others are tested where they stand at each physics step,
 /// which is also when both objects hear enter, stay (from the next step on) and exit.
 ///
@@ -25,7 +27,7 @@ class Collider : public Component {
 public:
     Vec3 centre{};
     bool isTrigger = false;
-    bool visitsTriggers = false;  ///< Set by the engine, as told above. Visitors are left out of navigation meshes.
+    bool visitsTriggers = false;  ///< Set by the engine, as told above.
 
     /// For builders: `object.Add<BoxCollider>(Vec3(9, 5, 9)).AsTrigger()`.
     Collider& AsTrigger();
@@ -35,6 +37,10 @@ public:
     /// Its pieces in the world, good until it next moves: one, or the triangles of a mesh.
     std::span<const physics::Convex> Shapes();
     physics::Bounds WorldBounds();
+    bool Overlaps(const physics::RoundedBox& box);
+
+    /// Rises in the order that colliders are enabled, and is new in each life; zero while it is not live.
+    uint32_t Serial() const { return _serial; }
 
     void OnMoved() override { Refresh(); }
 
@@ -51,7 +57,14 @@ private:
     std::vector<physics::Convex> _shapes;
     physics::Bounds _bounds;
     bool _shapesStale = true;
+    uint32_t _serial = 0;
+    btDbvtNode* _leaf = nullptr;
+    bool _filedAsTrigger = false;
+    bool _queued = false;
 };
+
+/// A box given in an object's own space, as it stands in the world.
+physics::RoundedBox BoxOn(const Object& object, Vec3 size, Vec3 centre);
 
 class BoxCollider : public Collider {
 public:

@@ -63,6 +63,8 @@ Contact Nearest(const Capsule& capsule, const Convex& shape);
 /// The first touch of a capsule that moves along a unit direction. One that touches already is stopped, at distance
 /// zero, only when it moves further in.
 std::optional<Contact> Sweep(const Capsule& capsule, Vec3 direction, float distance, const Convex& shape);
+/// As `Sweep`, for a sphere or a ray, but passes through a shape that it begins inside.
+std::optional<Contact> Cast(const Ray& ray, float radius, float distance, const Convex& shape);
 bool Overlap(const RoundedBox& box, const Convex& shape);
 /// The normal of the face on top of a contact. On the edge of a step it is the tread's, while the contact's own leans.
 Vec3 TopNormal(const Contact& contact, const Convex& shape);

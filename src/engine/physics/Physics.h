@@ -17,7 +17,7 @@ struct Hit : Contact {
     Collider* collider = nullptr;
 };
 
-// Casts pass through a collider that they begin inside: `Raycast({from, -kUp}, 5, {layers::kGround})`.
+// Casts pass through a shape that they begin inside: `Raycast({from, -kUp}, 5, {layers::kGround})`.
 
 std::optional<Hit> Raycast(const Ray& ray, float distance, Filter filter = {});
 /// One hit for each collider, the nearest first.

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Lets an object fall and tumble, in the shape of the first solid box, sphere or capsule on the object itself; without
 /// one that is enabled it stays where it is. Fields may change at any time, and setting the object's pose, or an
-/// ancestor's, carries the body along. Bodies and characters do not push each other.
+/// ancestor's, carries the body along. Characters do not push bodies.
 class RigidBody : public Component {
 public:
     float mass = 1;
