@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/graphics/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/graphics/Shape.h"
 
 namespace engine {

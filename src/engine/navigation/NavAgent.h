@@ -45,9 +45,10 @@ private:
     bool Settle();
     void Plan();
     void Advance();
-    Vec3 FollowPath(float deltaTime);
-    Vec3 Coast(float deltaTime);
-    Vec3 Sidestep(float limit) const;
+    void FollowPath(float deltaTime);
+    void Coast(float deltaTime);
+    void GiveWay(float limit);
+    void Place(Vec3 position);
 
     std::optional<Vec3> _destination;
     Vec3 _plannedFor{};
@@ -56,6 +57,7 @@ private:
     Vec3 _position{};  ///< Where it last put the object.
     int _meshVersion = -1;
     bool _onMesh = false;
+    bool _arrived = false;  ///< At the path's end, in the last frame.
     Handle _stepping;
 };
 

@@ -12,7 +12,7 @@ namespace engine::nav {
 struct BakeSettings {
     LayerMask layers{kDefaultLayer};
     /// The part of the scene to bake; by default all of it. The time taken grows with the area.
-    std::optional<physics::Bounds> bounds;
+    std::optional<Bounds> bounds;
     float cellSize = 1;  ///< A passage must be two cells wider than an agent.
     float agentRadius = 1;
     float agentHeight = 5;
@@ -23,8 +23,8 @@ struct BakeSettings {
 /// The walkable surface of a scene. It never changes, and may be added any number of times.
 struct NavMeshData;
 
-/// Bakes the solid colliders that are enabled on active objects, leaving out those of characters, agents and rigid
-/// bodies. It works inside a scene builder too: call it once the scenery stands.
+/// Bakes the solid colliders that are enabled on active objects, leaving out those on and under characters, agents,
+/// obstacles and rigid bodies. It works inside a scene builder too: call it once the scenery stands.
 std::shared_ptr<const NavMeshData> Bake(const BakeSettings& settings = {});
 
 /// Names added data. A default one is invalid.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/Convex.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,10 +12,9 @@ public:
     Vec3 centre{};
     bool carving = true;
 
-    physics::RoundedBox Shape() const;
-
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

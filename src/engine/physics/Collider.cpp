@@ -20,13 +20,13 @@ std::span<const physics::Convex> Collider::Shapes() {
         GetObject().ReportMoves();
         _shapes.clear();
         AddShapes(_shapes);
-        _bounds = _shapes.empty() ? physics::Bounds{Position(), Position()} : BoundsOf(_shapes.front());
-        for (size_t i = 1; i < _shapes.size(); ++i) _bounds = _bounds.Joined(BoundsOf(_shapes[i]));
+        _bounds = _shapes.empty() ? Bounds{Position(), Position()} : Bounds{};
+        for (const physics::Convex& shape : _shapes) _bounds = _bounds.Joined(BoundsOf(shape));
     }
     return _shapes;
 }
 
-physics::Bounds Collider::WorldBounds() {
+Bounds Collider::WorldBounds() {
     Shapes();
     return _bounds;
 }
@@ -55,7 +55,8 @@ void BoxCollider::AddShapes(std::vector<physics::Convex>& shapes) const {
 physics::RoundedBox CapsuleCollider::Shape(Quat rotation) const {
     const Vec3 scale = glm::abs(GetObject().WorldScale());
     const float worldRadius = radius * std::max(scale.x, scale.z);
-    return {GetObject().ToWorld(centre), rotation, kUp * std::max(height * scale.y / 2 - worldRadius, 0.f), worldRadius};
+    return {GetObject().ToWorld(centre), rotation, kUp * std::max(height * scale.y / 2 - worldRadius, 0.f),
+            worldRadius};
 }
 
 void CapsuleCollider::AddShapes(std::vector<physics::Convex>& shapes) const {

@@ -17,9 +17,9 @@ class World;
 /// while it stands still. Sizes and centres are in the object's own space.
 ///
 /// Triggers are met by *visitors*: characters, the colliders on an agent's object, the solid colliders on a rigid
-/// body's object, and any solid box, sphere or capsule that has moved. Either side may do the moving, so a wave meets a character
-/// who stands still. Only a character's way is swept; the others are tested where they stand at each physics step,
-/// which is also when both objects hear enter, stay (from the next step on) and exit.
+/// body's object, and any solid box, sphere or capsule that has moved. Either side may do the moving, so a wave meets a
+/// character who stands still. Only a character's way is swept; the others are tested where they stand at each physics
+/// step, which is also when both objects hear enter, stay (from the next step on) and exit.
 ///
 /// Disabling or deactivating either side ends the contact, and both hear the exit at the next step; if it is back on by
 /// then, a new enter follows. Destroying either side ends the contact without a message.
@@ -36,7 +36,7 @@ public:
 
     /// Its pieces in the world, good until it next moves: one, or the triangles of a mesh.
     std::span<const physics::Convex> Shapes();
-    physics::Bounds WorldBounds();
+    Bounds WorldBounds();
     bool Overlaps(const physics::RoundedBox& box);
 
     /// Rises in the order that colliders are enabled, and is new in each life; zero while it is not live.
@@ -55,7 +55,7 @@ private:
     friend class physics::World;
 
     std::vector<physics::Convex> _shapes;
-    physics::Bounds _bounds;
+    Bounds _bounds;
     bool _shapesStale = true;
     uint32_t _serial = 0;
     btDbvtNode* _leaf = nullptr;

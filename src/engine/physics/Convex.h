@@ -4,27 +4,11 @@
 #include <optional>
 #include <variant>
 
-#include "engine/core/Math.h"
+#include "engine/core/Bounds.h"
 
 /// The geometry under queries, triggers, characters and the navigation bake. It is worked out in closed form, because
 /// iterative solvers lose their precision on floors that are hundreds of units wide.
 namespace engine::physics {
-
-/// An axis-aligned box in the world.
-struct Bounds {
-    Vec3 min{};
-    Vec3 max{};
-
-    Vec3 Centre() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
-    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
-    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    /// Everything it covers while it moves by `motion`.
-    Bounds Swept(Vec3 motion) const { return Joined({min + motion, max + motion}); }
-    bool Overlaps(const Bounds& other) const {
-        return glm::max(min, other.min) == glm::min(glm::max(min, other.min), glm::min(max, other.max));
-    }
-};
 
 /// All points within `radius` of a segment. Equal ends make a sphere, and a sphere without a radius a point.
 struct Capsule {

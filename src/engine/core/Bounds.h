@@ -15,6 +15,15 @@ struct Bounds {
     Vec3 Centre() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
     float DistanceTo(Vec3 point) const { return Distance(point, glm::clamp(point, min, max)); }
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
+               min.y <= other.max.y && other.min.y <= max.y;
+    }
+
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    /// Everything it covers while it moves by `motion`.
+    Bounds Swept(Vec3 motion) const { return Joined({min + motion, max + motion}); }
 
     void Add(Vec3 point) {
         min = glm::min(min, point);
