@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/View.h"
+#include "support/EngineTest.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::ElementsAre;
+
+class UiCanvas : public test::EngineTest {
+protected:
+    static Object& Child(Object& parent, const Box& box) { return parent.AddChild("child").Add<RectTransform>(box).GetObject(); }
+
+    static Object& Lettered(std::string text, const CanvasSettings& settings, Vec3 position = {}) {
+        Object& object = Object::Create(text, position);
+        object.Add<Canvas>(settings);
+        object.Add<Text>(TextLook{.text = std::move(text)});
+        return object;
+    }
+
+    static void ExpectRect(const Object& object, Vec2 min, Vec2 max) {
+        const Rect rect = ScreenRect(object).value();
+        EXPECT_LT(Length(rect.min - min) + Length(rect.max - max), 0.01f)
+            << rect.min.x << "," << rect.min.y << " to " << rect.max.x << "," << rect.max.y;
+    }
+
+    Object& screen = Object::Create("screen").Add<Canvas>().GetObject();
+};
+
+TEST_F(UiCanvas, AnchorsHoldAtEveryShapeOfScreen) {
+    Object& corner = Child(screen, {{1, 1}, {1, 1}, {1, 1}, {-20, -40}, {200, 100}});
+    for (const auto& [size, scale] : {std::pair{Vec2(960, 540), 0.5f}, {{960, 720}, 0.5f}, {{2520, 1080}, 1}}) {
+        App().screenSize = size;
+        ExpectRect(corner, size - Vec2(220, 140) * scale, size - Vec2(20, 40) * scale);
+    }
+    corner.SetLocalScale(2).SetLocalRotation(Euler(0, 0, 90));
+    const Object& marker = Child(corner, {.anchoredPosition = {30, -10}});
+    EXPECT_LT(Length(ScreenToLocal(corner, ScreenCentre(marker)) - Vec2(30, -10)), 0.01f);
+}
+
+TEST_F(UiCanvas, AGridWrapsAndClosesTheGapOfAHiddenChild) {
+    App().screenSize = kDesignSize;
+    screen.Add<LayoutGroup>(LayoutSettings{.spacing = {10, 20}, .perLine = 2, .alignment = {0, 1}});
+    for (int i = 0; i < 3; ++i) Child(screen, {.sizeDelta = {100, 50}});
+    ExpectRect(screen.Child(2), {0, 960}, {100, 1010});
+    screen.Child(0).SetActive(false);
+    ExpectRect(screen.Child(2), {110, 1030}, {210, 1080});
+}
+
+TEST_F(UiCanvas, CanvasesAreDrawnBackToFrontAndUnseenOnesNotAtAll) {
+    Object::Create("camera").Add<Camera>();
+    Lettered("popup", {.sortingOrder = 5});
+    Lettered("hud", {});
+    Lettered("faded", {}).Add<CanvasGroup>().alpha = 0;
+    const CanvasSettings world{.mode = CanvasMode::World, .sortingOrder = 32761, .range = 100};
+    Lettered("near", world, {0, 0, 20});
+    Lettered("far", world, {0, 0, 90});
+    Lettered("out of range", world, {0, 0, 101});
+    Lettered("behind", world, {0, 0, -20});
+    Lettered("aside", world, {70, 0, 20});
+    Lettered("turned away", world, {0, 0, 30}).SetYaw(180);
+
+    DrawList list;
+    BuildDrawList(list);
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : list.items) drawn.push_back(item.text->text);
+    ASSERT_THAT(drawn, ElementsAre("far", "near", "hud", "popup"));
+    EXPECT_LT(list.items[0].color.a, 0.5f);
+    EXPECT_EQ(list.items[1].color.a, 1);
+}
+
+/// Wires itself when it starts, as the game's screens do.
+struct EventLog : Component {
+    explicit EventLog(std::vector<std::string>& into) : log(into) {}
+    void Start() override {
+        auto& container = Require<Container>();
+        container.onShowStart.Connect(*this, [this] { log.push_back("show"); });
+        container.onVisible.Connect(*this, [this] { log.push_back("visible"); });
+        container.onHideStart.Connect(*this, [this] { log.push_back("hide"); });
+        container.onHidden.Connect(*this, [this] { log.push_back("hidden"); });
+    }
+    std::vector<std::string>& log;
+};
+
+TEST_F(UiCanvas, APopupRaisesEachEventOnceAfterItsComponentsHaveStarted) {
+    std::vector<std::string> log;
+    RegisterPrefab("Popup/Test", [&log](Object& root) {
+        root.Add<Popup>();
+        root.Add<EventLog>(log);
+    });
+    EXPECT_EQ(Popup::Get("Unknown"), nullptr);
+    Popup& popup = *Popup::Get("Test");
+    Step();
+    EXPECT_TRUE(Popup::VisiblePopups().empty());
+
+    After(screen, 0, [&popup] { popup.Show(), popup.Show(); });
+    Step();
+    EXPECT_THAT(log, ElementsAre("show"));
+    EXPECT_THAT(Popup::VisiblePopups(), ElementsAre(&popup));
+    RunFor(1);
+    popup.Hide();
+    popup.Hide();
+    EXPECT_TRUE(Popup::VisiblePopups().empty());
+    RunFor(1);
+    EXPECT_THAT(log, ElementsAre("show", "visible", "hide", "hidden"));
+}
+
+TEST_F(UiCanvas, AViewShowsWhenItStartsAndCanReturnAfterHiding) {
+    std::vector<std::string> log;
+    auto& view = screen.AddChild("view").Add<View>();
+    view.GetObject().Add<EventLog>(log);
+    RunFor(1);
+    view.Hide();
+    RunFor(1);
+    EXPECT_FALSE(view.IsActive());
+    view.Show();
+    RunFor(1);
+    EXPECT_TRUE(IsShown(view.GetObject()));
+    EXPECT_THAT(log, ElementsAre("show", "visible", "hide", "hidden", "show", "visible"));
+}
+
+}  // namespace
+}  // namespace engine::ui
