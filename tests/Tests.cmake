@@ -14,7 +14,7 @@ endfunction()
 collect_sources(sources tests/support)
 add_library(test_support STATIC ${sources} cmake/Empty.cpp)
 target_include_directories(test_support PUBLIC tests tools src)
-target_link_libraries(test_support PUBLIC engine GTest::gmock)
+target_link_libraries(test_support PUBLIC engine tools_common GTest::gmock)
 
 add_suite(engine_tests engine LIBRARIES engine)
 add_suite(game_tests services game content playthroughs LIBRARIES harness)

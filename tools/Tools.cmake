@@ -1,8 +1,10 @@
+add_library(tools_common STATIC tools/common/Folders.cpp)
+target_include_directories(tools_common PUBLIC tools)
+
 # The harness boots the real game without a window; tests, benchmarks and the playtest tool share it.
 collect_sources(sources tools/harness)
 add_library(harness STATIC ${sources} cmake/Empty.cpp)
-target_include_directories(harness PUBLIC tools)
-target_link_libraries(harness PUBLIC content)
+target_link_libraries(harness PUBLIC content tools_common)
 
 # A tool is the program made of tools/<name>.
 function(add_tool name)

@@ -4,24 +4,13 @@
 
 #include <optional>
 
+#include "common/Folders.h"
 #include "engine/Engine.h"
 #include "engine/core/Fault.h"
 
 namespace test {
 
-/// A fresh folder that is removed again with this object.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::string& Path() const { return _path; }
-    std::string File(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
+using tools::TempFolder;
 
 /// Fails a test on any fault that it did not ask for.
 class FaultCheckedTest : public ::testing::Test {

@@ -3,22 +3,19 @@
 #include <map>
 #include <string>
 
+#include "host/render/Gl.h"
+#include "host/render/TextureRegion.h"
+
 namespace host {
 
-/// Drawings as textures of their own, for what cannot use an atlas: particles and lines that repeat their picture.
-/// Needs a current GL context for as long as it lives.
+/// Drawings as repeating textures of their own, for particles and lines.
 class SpriteTextures {
 public:
-    SpriteTextures() = default;
-    SpriteTextures(const SpriteTextures&) = delete;
-    ~SpriteTextures();
-
-    /// The GL texture of assets/sprites/<key>.svg: premultiplied alpha, repeating, v = 0 at the bottom of the drawing.
-    /// A drawing that cannot be read is reported once as a fault and is plain white, as the empty key is.
-    unsigned Get(const std::string& key);
+    /// The picture of a file sprite; plain white for no sprite. Good for as long as this lives.
+    TextureRegion Get(const engine::Sprite& sprite);
 
 private:
-    std::map<std::string, unsigned> _textures;
+    std::map<std::string, gl::Texture> _textures;
 };
 
 }  // namespace host

@@ -1,0 +1,166 @@
+#include "host/canvas/ItemPainter.h"
+
+#include "engine/core/App.h"
+#include "engine/ui/Canvas.h"
+#include "host/canvas/Pictures.h"
+#include "host/canvas/TextLayout.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr float kFaintestAlpha = 1 / 255.f;
+constexpr float kSmallestEmPixels = 3;
+/// The outline sits lower than the letters by this share of its thickness, which gives them a lip.
+constexpr float kOutlineDrop = 0.25f;
+/// Drawings in the world are not rasterised any finer as the camera closes in.
+constexpr float kFinestWorldPixelsPerUnit = 2;
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+Vec2 PointOf(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
+Vec2 PointOf(const TextureRegion& picture, Vec2 share) { return PointOf(Rect{picture.bottomLeft, picture.topRight}, share); }
+
+}  // namespace
+
+ItemPainter::ItemPainter(QuadBatch& batch, Pictures& pictures, const ui::DrawLayer& layer, const Mat4& layerToClip,
+                         const ui::DrawItem& item)
+    : _batch(batch),
+      _pictures(pictures),
+      _item(item),
+      _state{.depthTested = layer.depthTested},
+      _origin(layerToClip * Vec4(item.placement.origin, 0, 1)),
+      _xAxis(layerToClip * Vec4(item.placement.x, 0, 0)),
+      _yAxis(layerToClip * Vec4(item.placement.y, 0, 0)) {
+    if (item.color.a < kFaintestAlpha || item.rect.Size().x <= 0 || item.rect.Size().y <= 0) return;
+    MeasureOnScreen();
+    _pictureScale = layer.inWorld ? std::min(_pixelsPerUnit, kFinestWorldPixelsPerUnit)
+                                  : std::max(_pixelsPerUnit, ui::ScreenScale());
+}
+
+void ItemPainter::MeasureOnScreen() {
+    const Vec2 screen = App().screenSize;
+    const auto toPixels = [&](Vec4 clip) { return (Vec2(clip) / clip.w + 1.f) * screen / 2.f; };
+    Rect covered{Vec2(INFINITY), Vec2(-INFINITY)};
+    int behind = 0;
+    for (const Vec2 corner : CornersOf(_item.rect)) {
+        const Vec4 clip = ToClip(corner);
+        behind += clip.w <= 0;
+        covered = {glm::min(covered.min, toPixels(clip)), glm::max(covered.max, toPixels(clip))};
+    }
+    if (behind > 0) {
+        // Part of it is beside the camera, where it has no size on the screen.
+        _inSight = behind < 4;
+        _pixelsPerUnit = kFinestWorldPixelsPerUnit;
+        return;
+    }
+
+    const Vec4 middle = ToClip(_item.rect.Centre());
+    _pixelsPerUnit = std::sqrt(Length(toPixels(middle + _xAxis) - toPixels(middle)) *
+                               Length(toPixels(middle + _yAxis) - toPixels(middle)));
+    _inSight = _pixelsPerUnit > 0 && covered.Overlaps({{0, 0}, screen});
+    if (!_item.clip) return;
+    const glm::ivec2 low = glm::round(_item.clip->min), high = glm::round(_item.clip->max);
+    _state.scissor = {low, high - low};
+    _inSight &= low.x < high.x && low.y < high.y && covered.Overlaps(*_item.clip);
+}
+
+void ItemPainter::AddRect(const Rect& area, const TextureRegion& picture, const Rect& part,
+                          const QuadBatch::Paint& paint) {
+    if (area.Size().x <= 0 || area.Size().y <= 0) return;
+    const auto points = CornersOf(area), shares = CornersOf(part);
+    std::array<QuadBatch::Corner, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = {ToClip(points[i]), PointOf(picture, shares[i])};
+    _state.texture = picture.texture;
+    _batch.Add(_state, paint, corners);
+}
+
+void ItemPainter::PaintImage() {
+    const ui::ImageLook& look = *_item.image;
+    const Vec2 drawingSize = _pictures.SizeOf(look.sprite);
+    if (look.sprite && look.border > 0) return PaintSliced(drawingSize);
+
+    Rect area = _item.rect;
+    Vec2 stretch = area.Size() / drawingSize;
+    if (look.preserveAspect) {
+        stretch = Vec2(std::min(stretch.x, stretch.y));
+        area = {area.Centre() - drawingSize * stretch / 2.f, area.Centre() + drawingSize * stretch / 2.f};
+    }
+    const TextureRegion picture = _pictures.Get(look.sprite, std::max(stretch.x, stretch.y) * _pictureScale);
+    if (!picture.texture) return;
+
+    const float amount = Clamp01(look.fillAmount);
+    if (look.fill == ui::Fill::Radial) return PaintSector(area, picture, amount);
+    const Vec2 kept{look.fill == ui::Fill::Horizontal ? amount : 1, look.fill == ui::Fill::Vertical ? amount : 1};
+    AddRect({area.min, PointOf(area, kept)}, picture, {{0, 0}, kept}, {_item.color});
+}
+
+void ItemPainter::PaintSliced(Vec2 drawingSize) {
+    const ui::ImageLook& look = *_item.image;
+    const Rect& area = _item.rect;
+    const float border = std::min({look.border * look.borderScale, area.Size().x / 2, area.Size().y / 2});
+    const TextureRegion picture = _pictures.Get(look.sprite, border / look.border * _pictureScale);
+    if (!picture.texture) return;
+
+    const Vec2 share = glm::min(look.border / drawingSize, 0.5f);
+    const Vec2 points[] = {area.min, area.min + border, area.max - border, area.max};
+    const Vec2 shares[] = {{0, 0}, share, 1.f - share, {1, 1}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const Vec2* lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            AddRect(cell(points), picture, cell(shares), {_item.color});
+        }
+    }
+}
+
+void ItemPainter::PaintSector(const Rect& area, const TextureRegion& picture, float amount) {
+    const auto corner = [&](Vec2 share) {
+        return QuadBatch::Corner{ToClip(PointOf(area, share)), PointOf(picture, share)};
+    };
+    const float end = amount * 360;
+    const auto onEdge = [&](float degrees) {
+        const Vec3 ray = YawDirection(std::min(degrees, end));
+        return corner(0.5f + Vec2(ray.x, ray.z) * (0.5f / std::max(std::abs(ray.x), std::abs(ray.z))));
+    };
+    _state.texture = picture.texture;
+    for (float from = 0; from < end; from += 90) {
+        _batch.Add(_state, {_item.color}, {corner(Vec2(0.5f)), onEdge(from), onEdge(from + 45), onEdge(from + 90)});
+    }
+}
+
+void ItemPainter::PaintText(const TextLayout& layout) {
+    if (layout.size * _pixelsPerUnit < kSmallestEmPixels) return;
+    const ui::TextLook& look = *_item.text;
+    // All outlines go under all letters. They fade sooner, or they would darken the letters from behind.
+    if (look.outline > 0) {
+        const float fade = _item.color.a * _item.color.a;
+        PaintLetters(layout, look.outline, {0, -look.outline * kOutlineDrop},
+                     look.outlineColor.WithAlpha(look.outlineColor.a * fade));
+    }
+    PaintLetters(layout, 0, {0, 0}, std::nullopt);
+}
+
+void ItemPainter::PaintLetters(const TextLayout& layout, float thickness, Vec2 offset, std::optional<Color> color) {
+    // The edge fades over one pixel, and has to end where the field does.
+    const float halfPixel = std::min(0.5f / (layout.size * _pixelsPerUnit), Typeface::kSpread / 2);
+    const float reach = std::min(thickness + halfPixel, Typeface::kSpread);
+    QuadBatch::Paint paint{.gain = Typeface::kSpread / halfPixel};
+    const float unused = Typeface::kSpread - reach;
+    paint.bias = -paint.gain * unused / (2 * Typeface::kSpread);
+
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Rect& ink = letter.glyph->ink;
+        const Vec2 pen = _item.rect.min + letter.pen + offset * layout.size;
+        const Vec2 margin = unused / (ink.Size() + 2 * Typeface::kSpread);
+        paint.color = color.value_or(letter.color ? *letter.color * kWhite.WithAlpha(_item.color.a) : _item.color);
+        AddRect({pen + (ink.min - reach) * layout.size, pen + (ink.max + reach) * layout.size},
+                _pictures.Get(*letter.glyph), {margin, 1.f - margin}, paint);
+    }
+}
+
+}  // namespace host

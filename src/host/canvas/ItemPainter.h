@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/DrawList.h"
+#include "host/canvas/QuadBatch.h"
+
+namespace host {
+
+class Pictures;
+struct TextLayout;
+
+/// Turns one item of a canvas into quads.
+class ItemPainter {
+public:
+    ItemPainter(QuadBatch& batch, Pictures& pictures, const engine::ui::DrawLayer& layer,
+                const engine::Mat4& layerToClip, const engine::ui::DrawItem& item);
+
+    /// False when it is clear, off the screen or clipped away.
+    bool IsInSight() const { return _inSight; }
+
+    void PaintImage();
+    void PaintText(const TextLayout& layout);
+
+private:
+    engine::Vec4 ToClip(engine::Vec2 point) const { return _origin + _xAxis * point.x + _yAxis * point.y; }
+    void MeasureOnScreen();
+    /// Draws the `part` (0 to 1) of a picture over `area`.
+    void AddRect(const engine::Rect& area, const TextureRegion& picture, const engine::Rect& part,
+                 const QuadBatch::Paint& paint);
+    void PaintSliced(engine::Vec2 drawingSize);
+    void PaintSector(const engine::Rect& area, const TextureRegion& picture, float amount);
+    /// Draws the letters thickened by `thickness` ems; without `color`, each in its own.
+    void PaintLetters(const TextLayout& layout, float thickness, engine::Vec2 offset,
+                      std::optional<engine::Color> color);
+
+    QuadBatch& _batch;
+    Pictures& _pictures;
+    const engine::ui::DrawItem& _item;
+    QuadBatch::State _state;
+    engine::Vec4 _origin, _xAxis, _yAxis;  ///< The item's plane in clip space.
+    float _pixelsPerUnit = 0;
+    float _pictureScale = 0;  ///< The same, but steady while a screen's item springs open.
+    bool _inSight = false;
+};
+
+}  // namespace host

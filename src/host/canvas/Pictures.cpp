@@ -1,0 +1,89 @@
+#include "host/canvas/Pictures.h"
+
+#include "engine/core/App.h"
+#include "engine/graphics/Camera.h"
+#include "host/canvas/Typeface.h"
+#include "host/render/SceneRenderer.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr std::chrono::milliseconds kPictureTimePerFrame{8};
+/// A drawing is rasterised this much finer than it is seen, and then serves from one of these shares to the other.
+constexpr float kOversampling = 1.3f;
+constexpr float kCoarsestShare = 0.66f;
+constexpr float kFinestShare = 1.55f;
+constexpr float kShortestRaster = 12;
+constexpr float kLongestRaster = 2040;
+
+float RasterScale(Vec2 size, float seenScale) {
+    const float longerSide = std::max(size.x, size.y);
+    const Vec2 screen = App().screenSize;
+    const float fillingScreen = std::sqrt(screen.x * screen.y / (size.x * size.y));
+    return std::min(
+        {std::max(seenScale * kOversampling, kShortestRaster / longerSide), kLongestRaster / longerSide, fillingScreen});
+}
+
+}  // namespace
+
+void Pictures::BeginFrame(Pace pace) {
+    if (_atlas.IsOvergrown()) {
+        _atlas = Atlas();
+        _glyphs.clear();
+        for (auto& [key, file] : _files) file.rasters.clear();
+        // One slow frame is better than a screen that blinks.
+        pace = Pace::Complete;
+    }
+    _timeLeft = pace == Pace::Smooth ? kPictureTimePerFrame : std::chrono::nanoseconds::max();
+}
+
+Vec2 Pictures::SizeOf(const Sprite& sprite) {
+    if (sprite && sprite.kind == Sprite::Kind::File) return File(sprite.key).drawing.Size();
+    const Camera* camera = sprite.kind == Sprite::Kind::Camera ? Camera::ForTexture(sprite.key) : nullptr;
+    return camera ? camera->targetSize : Vec2(1);
+}
+
+TextureRegion Pictures::Get(const Sprite& sprite, float scale) {
+    if (!sprite) return _atlas.White();
+    if (sprite.kind == Sprite::Kind::File) return Rasterised(File(sprite.key), scale);
+    return sprite.kind == Sprite::Kind::Model ? Icon(sprite) : _scene.Picture(sprite);
+}
+
+const TextureRegion& Pictures::Get(const Glyph& glyph) {
+    const auto [entry, fresh] = _glyphs.try_emplace(&glyph);
+    if (fresh) entry->second = _atlas.Add(glyph.field);
+    return entry->second;
+}
+
+TextureRegion Pictures::Rasterised(FileEntry& file, float scale) {
+    const float wanted = RasterScale(file.drawing.Size(), scale);
+    const auto mismatch = [&](const Raster& raster) {
+        return std::max(kCoarsestShare * wanted / raster.scale, raster.scale / (kFinestShare * wanted));
+    };
+    const auto nearest = std::ranges::min_element(file.rasters, {}, mismatch);
+    const bool any = nearest != file.rasters.end();
+    if (any && mismatch(*nearest) <= 1) return nearest->region;
+    if (Afford([&] { file.rasters.push_back({wanted, _atlas.Add(file.drawing.Rasterise(wanted))}); })) {
+        return file.rasters.back().region;
+    }
+    return any ? nearest->region : TextureRegion{};
+}
+
+TextureRegion Pictures::Icon(const Sprite& sprite) {
+    if (_icons.contains({sprite.key, sprite.finish})) return _scene.Picture(sprite);
+    TextureRegion region;
+    if (Afford([&] { region = _scene.Picture(sprite); })) _icons.emplace(sprite.key, sprite.finish);
+    return region;
+}
+
+bool Pictures::Afford(const std::function<void()>& make) {
+    if (_timeLeft.count() <= 0) return false;
+    const auto start = std::chrono::steady_clock::now();
+    make();
+    _timeLeft -= std::chrono::steady_clock::now() - start;
+    return true;
+}
+
+}  // namespace host

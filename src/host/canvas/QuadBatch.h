@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/Color.h"
+#include "host/canvas/Bitmap.h"
+#include "host/render/Gl.h"
+#include "host/render/TextureRegion.h"
+
+namespace host {
+
+/// Collects textured quads and draws them in order, in one call for each run that shares a `State`.
+class QuadBatch {
+public:
+    struct State {
+        unsigned texture = 0;
+        bool depthTested = false;
+        glm::ivec4 scissor{};  ///< x, y, width and height in pixels; all zero for none.
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// What a quad makes of its texture: each channel is multiplied by `gain`, raised by `bias`, clamped and tinted.
+    /// That leaves a picture as it is, and with a steep gain turns a distance field into a sharp shape.
+    struct Paint {
+        engine::Color color;
+        float gain = 1;
+        float bias = 0;
+    };
+
+    struct Corner {
+        engine::Vec4 position;  ///< In clip space.
+        engine::Vec2 uv;
+    };
+
+    QuadBatch();
+
+    /// The corners go round the quad.
+    void Add(const State& state, const Paint& paint, const std::array<Corner, 4>& corners);
+    /// Draws into the bound framebuffer and empties the batch.
+    DrawStats Draw();
+
+private:
+    struct Vertex {
+        Corner corner;
+        engine::Vec2 gainAndBias;
+        Pixel color;
+    };
+    struct Run {
+        State state;
+        int quads = 0;
+    };
+
+    void GrowIndices(size_t quads);
+
+    gl::Program _program;
+    gl::VertexArray _layout;
+    gl::Buffer _vertexBuffer, _indexBuffer;
+    size_t _indexedQuads = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
+};
+
+}  // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/DrawList.h"
+#include "host/canvas/Typeface.h"
+
+namespace host {
+
+/// A text broken into lines and fitted into a box.
+struct TextLayout {
+    struct Letter {
+        const Glyph* glyph = nullptr;
+        engine::Vec2 pen{};                  ///< In canvas units from the box's bottom left.
+        std::optional<engine::Color> color;  ///< From a tag.
+    };
+
+    float size = 0;  ///< Of the em, after shrinking.
+    int lines = 0;
+    std::vector<Letter> letters;  ///< Without the spaces.
+};
+
+TextLayout LayOutText(const engine::ui::TextLook& look, engine::Vec2 box, Typeface& typeface);
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#include "host/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "engine/core/App.h"
+#include "engine/graphics/Camera.h"
+#include "host/Folders.h"
+
+namespace host {
+namespace {
+
+/// What is seen where no camera draws.
+constexpr engine::Color kBackdrop = engine::Color::Hex(0x1b1740);
+
+}  // namespace
+
+Renderer::Renderer()
+    : _scene([this](const engine::Sprite& sprite) { return _sprites.Get(sprite); }), _canvases(_scene, TypefaceFile()) {}
+
+DrawStats Renderer::Draw(Pace pace) {
+    const gl::Size size = engine::App().screenSize;
+    if (!_target || _target->GetSize() != size) _target.emplace(size);
+    const engine::Camera* camera = engine::Camera::Main();
+    _canvases.Prepare(camera ? std::optional(camera->ViewProjection()) : std::nullopt, pace);
+
+    _target->Bind();
+    if (camera) {
+        _scene.Draw(*camera);
+    } else {
+        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const DrawStats world = _canvases.DrawWorld();
+    // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
+    _target->Resolve();
+    const DrawStats screen = _canvases.DrawScreen();
+    const DrawStats scene = _scene.TakeStats();
+    return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
+}
+
+void Renderer::Finish() const { glFinish(); }
+
+void Renderer::Present() const {
+    const gl::Size size = _target->GetSize();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap Renderer::LastFrame() const {
+    Bitmap picture(_target->GetSize());
+    const std::vector<uint8_t> bytes = gl::ReadPixels(picture.size);
+    std::memcpy(static_cast<void*>(picture.pixels.data()), bytes.data(), bytes.size());
+    return picture;
+}
+
+}  // namespace host

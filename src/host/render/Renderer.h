@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/canvas/CanvasRenderer.h"
+#include "host/render/SceneRenderer.h"
+#include "host/render/SpriteTextures.h"
+
+namespace host {
+
+/// Draws whole frames of the running engine at `App().screenSize`: the main camera's view and the canvases in it,
+/// multisampled, and then the screen's canvases. A `Window`, on screen or not, must outlive it.
+class Renderer {
+public:
+    Renderer();
+
+    DrawStats Draw(Pace pace = Pace::Smooth);
+    /// Waits until the last frame has really been drawn.
+    void Finish() const;
+    /// Copies the last frame to the window's back buffer.
+    void Present() const;
+    /// The pixels of the frame that has just been drawn.
+    Bitmap LastFrame() const;
+
+private:
+    SpriteTextures _sprites;
+    SceneRenderer _scene;
+    CanvasRenderer _canvases;
+    std::optional<gl::RenderTarget> _target;
+};
+
+}  // namespace host

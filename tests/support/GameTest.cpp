@@ -1,0 +1,43 @@
+#include "support/GameTest.h"
+
+#include <fstream>
+
+#include "engine/scene/Scenes.h"
+#include "game/core/GameConstants.h"
+#include "services/local/HouseAdNetwork.h"
+
+namespace test {
+
+void GameTest::RestartWithRemoteValues(const std::string& json) {
+    settings.game.remoteConfig = DataFolder() + "/remote-values.json";
+    std::ofstream(settings.game.remoteConfig) << json;
+    Restart();
+}
+
+void GameTest::ReachHome() { UntilScenePastAds(game::GameConstants::HOME_SCENE); }
+
+void GameTest::Play(game::GameMode mode) {
+    const std::string name = NameOf(mode);
+    ReachHome();
+    UntilVisible(name + "/btnSelect");
+    Tap(name + "/btnSelect");
+    UntilScenePastAds(name);
+}
+
+void GameTest::WatchAd() {
+    Until([] { return FullScreenAd().has_value(); }, kPatience, "a full-screen ad");
+    if (FullScreenAd() == services::AdFormat::Rewarded) Wait(services::HouseAdNetwork::kRewardSeconds + 0.1f);
+    UntilVisible("adClose");
+    Tap("adClose");
+    Step(2);
+}
+
+void GameTest::UntilScenePastAds(const std::string& name) {
+    while (scenes::ActiveName() != name || FullScreenAd()) {
+        Until([&] { return scenes::ActiveName() == name || FullScreenAd(); }, kPatience, "the scene " + name);
+        if (FullScreenAd()) WatchAd();
+    }
+    UntilScene(name);
+}
+
+}  // namespace test
