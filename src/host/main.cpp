@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "engine/Engine.h"
 #include "host/CommandLine.h"
+#include "host/CurlHttp.h"
 #include "host/EventPump.h"
 #include "host/Folders.h"
 #include "host/Vibrator.h"
@@ -55,7 +56,7 @@ void Play(const Options& options) {
     Renderer renderer;
     const Vibrator vibrator;
     EventPump events(window, run);
-    content::StartGame({.remoteConfig = options.remoteConfig});
+    content::StartGame({.remoteConfig = options.remoteConfig, .makeHttp = CurlHttp::Make});
 
     for (FramePacer pacer;;) {
         const float delta = pacer.AwaitFrame();

@@ -14,10 +14,12 @@ void GameTest::RestartWithRemoteValues(const std::string& json) {
     Restart();
 }
 
-void GameTest::ReachHome() { UntilScenePastAds(game::GameConstants::HOME_SCENE); }
+void GameTest::ReachHome() {
+    UntilScenePastAds(game::GameConstants::HOME_SCENE);
+}
 
 void GameTest::Play(game::GameMode mode) {
-    const std::string name = NameOf(mode);
+    const std::string name = ToString(mode);
     ReachHome();
     UntilVisible(name + "/btnSelect");
     Tap(name + "/btnSelect");

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Container.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchRouter.h"
 #include "game/core/Layers.h"
 #include "game/core/ServiceLocator.h"
 
@@ -51,7 +52,9 @@ void CollectMatches(const std::vector<Object*>& objects, std::string_view target
     }
 }
 
-const ui::Canvas* CanvasOf(const Object& object) { return object.GetInParents<ui::Canvas>(); }
+const ui::Canvas* CanvasOf(const Object& object) {
+    return object.GetInParents<ui::Canvas>();
+}
 
 /// Lower is better.
 auto RankOf(const Object& object, const Object* player) {
@@ -133,9 +136,11 @@ std::string WhyUntouchable(const Object& object) {
     const Object& hit = widget->GetObject();
     // A label is reached through its button, but a button is not reached through the panel behind it.
     const bool reached = hit.IsUnder(object) || (object.IsUnder(hit) && !object.Get<ui::Widget>());
-    return reached || (!isUi && widget->LetsWorldThrough()) ? "" : "is covered by " + hit.Path();
+    return reached || (!isUi && ui::TouchRouter::LetsWorldThrough(*widget)) ? "" : "is covered by " + hit.Path();
 }
 
-Object* Player() { return scenes::FindByTag(game::tags::kPlayer); }
+Object* Player() {
+    return scenes::FindByTag(game::tags::kPlayer);
+}
 
 }  // namespace harness

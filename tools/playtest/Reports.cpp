@@ -11,18 +11,20 @@ namespace {
 
 using namespace harness;
 
-Json Coordinates(Vec3 place) { return {Rounded(place.x), Rounded(place.y), Rounded(place.z)}; }
+Json Coordinates(Vec3 place) {
+    return {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
+}
 
 Json AdReport() {
-    using services::AdFormat;
-    const std::optional<AdFormat> ad = FullScreenAd();
-    if (!ad) return nullptr;
-    return ad == AdFormat::Interstitial ? "interstitial" : ad == AdFormat::Rewarded ? "rewarded" : "appOpen";
+    const std::optional<services::AdFormat> ad = FullScreenAd();
+    return ad ? Json(NameOf(*ad)) : Json();
 }
 
 }  // namespace
 
-double Rounded(double value) { return std::round(value * 100) / 100; }
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
 
 Json StateReport() {
     return {{"scene", scenes::ActiveName()},

@@ -5,6 +5,7 @@
 
 #include "host/CommandLine.h"
 #include "host/Folders.h"
+#include "playtest/PacedHttp.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -46,7 +47,7 @@ int Main(int argc, char** argv) {
     const host::Options& options = commandLine.options;
     if (!options.dataFolder.empty()) settings.dataFolder = host::PrepareDataFolder(options.dataFolder);
     settings.screenSize = options.size;
-    settings.game.remoteConfig = options.remoteConfig;
+    settings.game = {.remoteConfig = options.remoteConfig, .makeHttp = [] { return std::make_unique<PacedHttp>(); }};
     if (scriptFile.empty()) return Play(std::cin, std::move(settings), drawEveryFrame);
     std::ifstream script(scriptFile);
     if (!script) throw std::runtime_error("cannot read " + scriptFile);

@@ -9,11 +9,9 @@
 namespace host {
 
 Drawing::Drawing(const std::string& key) : _file(engine::App().AssetPath("sprites/" + key + ".svg")) {
-    try {
-        _size = engine::ui::DrawingSize(key);
-    } catch (const std::exception& error) {
-        Reject(error.what());
-    }
+    const std::optional<engine::Vec2> size = engine::ui::DrawingSize(key);
+    if (!size) Reject("it is missing, or has no size");
+    _size = size.value_or(_size);
 }
 
 Bitmap Drawing::Rasterise(float scale) {
@@ -27,9 +25,10 @@ Bitmap Drawing::Rasterise(float scale) {
             SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, wide ? pixels.x : 0, wide ? 0 : pixels.y);
             SDL_RWclose(stream);
             return Bitmap::Take(surface);
-        }} catch (const std::exception& error) {
-            Reject(error.what());
         }
+    } catch (const std::exception& error) {
+        Reject(error.what());
+    }
     return Bitmap::White();
 }
 
