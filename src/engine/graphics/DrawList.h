@@ -48,6 +48,7 @@ struct BlobShadow {
     Vec3 position{};
     float radius = 1;
     float strength = 1;
+    Vec3 normal{0, 1, 0};  ///< Of the ground.
 };
 
 /// Everything that one picture shows. It points into the scene, so it is good until the next frame.

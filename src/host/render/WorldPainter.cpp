@@ -1,0 +1,117 @@
+#include "host/render/WorldPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/matrix.hpp>
+#include <numbers>
+
+#include "engine/graphics/Model.h"
+#include "engine/graphics/SkyMesh.h"
+#include "host/render/WorldShaders.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+Vec4 Rgba(Color color) { return {Rgb(color), color.a}; }
+
+/// The fog's colour, with its greatest opacity as alpha.
+Color DensestFog(const Fog& fog) { return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0); }
+
+void Clear(const DrawList& list) {
+    const Color fog = DensestFog(list.settings.fog);
+    const Color color = list.clearColor.value_or(Lerp(list.settings.sky.horizon, fog, fog.a).WithAlpha(1));
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SetSurroundings(const gl::Program& program, const DrawList& list) {
+    constexpr double kClockWrap = 3600;  // Keeps the time precise enough as a float.
+    const RenderSettings& settings = list.settings;
+    program.Use();
+    program.Set("uViewProjection", list.view.viewProjection);
+    program.Set("uEye", list.view.eye);
+    program.Set("uFocus", list.view.focus);
+    program.Set("uToSun", -Normalized(settings.sun.direction));
+    program.Set("uSun", Rgb(settings.sun.color));
+    program.Set("uSkyLight", Rgb(settings.ambient.sky));
+    program.Set("uGroundLight", Rgb(settings.ambient.ground));
+    program.Set("uHaze", Rgb(settings.sky.horizon));
+    program.Set("uFog", Rgba(DensestFog(settings.fog)));
+    program.Set("uFogDensity", settings.fog.density * std::numbers::log2e_v<float>);
+    program.Set("uTime", static_cast<float>(std::fmod(Time::Now(Clock::Real), kClockWrap)));
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(SpriteLookup sprites)
+    : _plain(shaders::PlainSurface()), _wide(shaders::WideSurface()), _finished(shaders::FinishedSurface()),
+      _skyProgram(shaders::Sky()), _sprites(std::move(sprites)) {}
+
+void WorldPainter::Paint(const DrawList& list) {
+    std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
+    for (const gl::Program* program : {&_plain, &_wide, &_finished}) SetSurroundings(*program, list);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    Clear(list);
+    PaintMeshes(list, Pass::Solid);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The sky comes after what hides it, so only the part that is seen gets shaded.
+    if (!list.clearColor) PaintSky(list);
+    _sprites.PaintShadows(list, stats);
+    PaintMeshes(list, Pass::Blended);
+    _sprites.PaintQuads(list, stats);
+    glBindVertexArray(0);
+}
+
+void WorldPainter::PaintMeshes(const DrawList& list, Pass pass) {
+    glEnable(GL_CULL_FACE);
+    for (size_t i = 0; i < list.meshes.size(); ++i) {
+        const MeshDraw& draw = list.meshes[pass == Pass::Solid ? i : list.meshes.size() - 1 - i];
+        for (const Surface surface : {Surface::Plain, Surface::Wide, Surface::SeeThrough}) {
+            const bool blended = surface == Surface::SeeThrough || draw.material.tint.a < 1;
+            if (blended != (pass == Pass::Blended) || draw.mesh->Indices(surface).empty()) continue;
+            PaintSurface(list, draw, surface);
+        }
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {
+    const bool wide = surface == Surface::Wide && draw.material.tint.a >= 1;
+    const gl::Program& program = wide ? _wide : draw.finish == Finish::None ? _plain : _finished;
+    program.Use();
+    program.Set("uTint", Rgba(draw.material.tint));
+    program.Set("uEmission", Rgb(draw.material.emission));
+    program.Set("uCoat", Rgba(draw.material.coat));
+    program.Set("uFinish", static_cast<float>(draw.finish));
+
+    std::array<glm::mat3x4, Model::kMostBones> rows;
+    for (size_t i = 0; i < draw.matrixCount; ++i) rows[i] = glm::transpose(list.matrices[draw.firstMatrix + i]);
+    glUniformMatrix3x4fv(program.Location("uBones"), static_cast<GLsizei>(draw.matrixCount), GL_FALSE, &rows[0][0].x);
+    _buffers.try_emplace(draw.mesh, *draw.mesh).first->second.Draw(surface, stats);
+}
+
+void WorldPainter::PaintSky(const DrawList& list) {
+    if (!_skyBuffers || _sky != list.settings.sky) {
+        _sky = list.settings.sky;
+        _skyBuffers.emplace(BuildSkyMesh(_sky));
+    }
+    _skyProgram.Use();
+    _skyProgram.Set("uSkyProjection",
+                    list.view.viewProjection * Compose({}, Euler(0, list.settings.skyRotation, 0), Vec3(1)));
+    _skyProgram.Set("uFog", Rgba(DensestFog(list.settings.fog)));
+    _skyBuffers->Draw(Surface::Plain, stats);
+}
+
+}  // namespace host

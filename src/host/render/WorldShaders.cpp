@@ -1,0 +1,282 @@
+#include "host/render/WorldShaders.h"
+
+#include <string>
+
+#include "engine/graphics/Model.h"
+
+namespace host::shaders {
+namespace {
+
+const std::string kAir = R"(
+uniform vec3 uFocus, uHaze;
+uniform vec4 uFog;  // Colour, and its greatest opacity.
+uniform float uFogDensity;
+
+vec3 ThroughAir(vec3 color, vec3 fromFocus, float depth, float fogShare) {
+    color = mix(color, uHaze, clamp((depth - 140.0) / 1400.0, 0.0, 1.0));
+    return mix(color, uFog.rgb, uFog.a * fogShare * (1.0 - exp2(-uFogDensity * length(fromFocus))));
+}
+)";
+
+const std::string kSurface = "const int kBones = " + std::to_string(engine::Model::kMostBones) + ";" + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aFlags;  // Bone, glow, keep, pattern.
+uniform mat4 uViewProjection;
+uniform mat3x4 uBones[kBones];
+uniform vec3 uEye, uToSun, uSun, uSkyLight, uGroundLight, uEmission;
+uniform vec4 uTint, uCoat;
+
+vec3 position, normal, toEye;
+
+void Place() {
+    mat3x4 bone = uBones[int(aFlags.x)];
+    position = vec4(aPosition, 1.0) * bone;
+    normal = normalize(vec4(aNormal, 0.0) * bone);
+    toEye = normalize(uEye - position);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+}
+
+vec3 Light() {
+    vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
+    return ambient + uSun * clamp(dot(normal, uToSun) * 0.85 + 0.22, 0.0, 1.0);
+}
+
+vec3 Paint(vec3 color, vec3 light) {
+    return mix(color * uTint.rgb, uCoat.rgb, uCoat.a) * mix(light, vec3(1.0), aFlags.y) + uEmission;
+}
+
+float Rim() {
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    return edge * edge * edge;
+}
+
+float Gloss() {
+    float gloss = max(dot(normal, normalize(uToSun + toEye)), 0.0);
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    return gloss * gloss;
+}
+
+// Whatever faces the viewer gets a little more light, so that the shaded side of a figure still has form.
+vec3 Toy(vec3 color) {
+    vec3 light = Light();
+    light += max(dot(normal, toEye), 0.0) * 0.5 * max(1.04 - light, 0.0);
+    return Paint(color, light) + (uSkyLight * Rim() * 0.16 * (normal.y * 0.4 + 0.6) + uSun * Gloss() * 0.22) * (1.0 - aFlags.y);
+}
+
+vec4 Seen(vec3 color) {
+    float alpha = aColor.a * uTint.a;
+    return vec4(ThroughAir(min(color, 1.0), position - uFocus, gl_Position.w, 1.0 - 0.8 * aFlags.y) * alpha, alpha);
+}
+)";
+
+constexpr const char* kVertexColour = R"(
+in vec4 vColor;
+out vec4 color;
+void main() { color = vColor; }
+)";
+
+constexpr const char* kQuad = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aPoint;
+uniform mat4 uViewProjection;
+flat out vec4 vColor;
+out vec2 vPoint;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vPoint = aPoint;
+}
+)";
+
+}  // namespace
+
+gl::Program PlainSurface() {
+    return {kAir + kSurface + R"(
+out vec4 vColor;
+void main() {
+    Place();
+    vColor = Seen(Toy(aColor.rgb));
+}
+)",
+            kVertexColour};
+}
+
+gl::Program WideSurface() {
+    return {kAir + kSurface + R"(
+layout(location = 4) in vec2 aPatternPoint;
+layout(location = 5) in vec3 aPatternColor;
+out vec3 vColor, vFromFocus;
+out vec2 vCell;
+flat out vec3 vToSecond;
+flat out vec4 vPattern;
+
+// By engine::Pattern: the strengths of the checker, the joints and the studs, and how far each row is shifted.
+const vec4 kPatterns[8] = vec4[](vec4(0), vec4(1, 0, 0, 0), vec4(1, 0, 0, 0), vec4(1, 0, 0, 0), vec4(0.25, 1, 0, 0),
+                                 vec4(0.3, 1, 0, 0.5), vec4(0.4, 1, 0, 1.4), vec4(0, 0, 1, 0));
+
+void main() {
+    Place();
+    vec3 light = Light();
+    light += 0.2 * max(1.04 - light, 0.0);
+    vColor = Paint(aColor.rgb, light);
+    vToSecond = Paint(aPatternColor, light) - vColor;
+    vFromFocus = position - uFocus;
+    vPattern = kPatterns[int(aFlags.w)];
+    vCell = aPatternPoint / vec2(1.0 + 2.0 * vPattern.w, 1.0);
+}
+)",
+            kAir + R"(
+in vec3 vColor, vFromFocus;
+in vec2 vCell;
+flat in vec3 vToSecond;
+flat in vec4 vPattern;
+out vec4 color;
+
+// Every edge is as soft as a pixel is wide, so patterns fade to their mean instead of flickering in the distance.
+void main() {
+    vec2 sharpness = 1.0 / (fwidth(vCell) + 1e-4);
+    vec2 cell = vec2(vCell.x + floor(vCell.y) * vPattern.w, vCell.y);
+    vec2 wave = abs(fract(cell * 0.5 + 0.25) * 2.0 - 1.0) - 0.5;
+    vec2 side = clamp(wave * sharpness * 1.6, -1.0, 1.0);
+    float checker = 0.5 + 0.5 * side.x * side.y;
+
+    vec2 jointWidth = vec2(0.045 - 0.02 * vPattern.w, 0.045);
+    vec2 joints = clamp((jointWidth - abs(wave)) * sharpness + 0.5, vec2(0.0), min(2.0 * jointWidth * sharpness, 1.0));
+
+    vec2 inCell = fract(cell) - 0.5;
+    float studSharpness = min(sharpness.x, sharpness.y);
+    float stud = clamp((0.085 - dot(inCell, inCell)) * studSharpness * 1.7 + 0.5, 0.0, 1.0);
+    stud *= (0.75 + 1.8 * (inCell.x + inCell.y)) * min(studSharpness * 0.25, 1.0);
+
+    float second = min(dot(vec3(checker, max(joints.x, joints.y), stud), vPattern.xyz), 1.25);
+    color = vec4(ThroughAir(vColor + vToSecond * second, vFromFocus, 1.0 / gl_FragCoord.w, 1.0), 1.0);
+}
+)"};
+}
+
+gl::Program FinishedSurface() {
+    return {kAir + kSurface + R"(
+uniform float uFinish, uTime;
+out vec4 vColor;
+out vec3 vStarField;
+flat out vec2 vSparkle;  // The light of this facet, and of the stars on it.
+
+vec3 Hue(float turn) { return clamp(abs(fract(turn + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0); }
+
+// Each finish keeps the lightness of the colours under it, and so the model's markings.
+void main() {
+    Place();
+    float tone = dot(aColor.rgb, vec3(0.35, 0.5, 0.15));
+    float shine = dot(reflect(-toEye, normal), normalize(uToSun + vec3(0.0, 0.6, 0.0))) * 0.5 + 0.5;
+    float sweep = pow(max(sin(aPosition.x * 0.5 + aPosition.y * 0.7 - uTime * 2.2), 0.0), 12.0);
+    vec3 finished;
+    vSparkle = vec2(0.0);
+    if (uFinish == 1.0) {
+        float metal = tone * 0.55 + shine * 0.6 + 0.12 * sin(shine * 11.0) - 0.05;
+        finished = mix(vec3(0.62, 0.30, 0.02), vec3(1.0, 0.76, 0.10), smoothstep(0.05, 0.62, metal));
+        finished = mix(finished, vec3(1.0, 0.97, 0.62), smoothstep(0.62, 1.15, metal));
+        finished += vec3(1.0, 0.85, 0.45) * (Rim() * 0.3 + Gloss() * 0.25 + sweep * 0.25);
+    } else if (uFinish == 2.0) {
+        finished = mix(vec3(0.10, 0.50, 0.92), vec3(0.66, 0.96, 1.0), tone * 0.65 + shine * 0.45);
+        finished += Rim() * 0.4 + sweep * 0.2;
+        float glint = sin(dot(aPosition, vec3(12.9, 7.8, 17.3)) + dot(toEye, normal) * 5.0 + uTime * 1.5);
+        vSparkle.x = glint * 0.08 + pow(max(glint, 0.0), 8.0) * 0.17;
+    } else if (uFinish == 3.0) {
+        vec3 drift = sin(aPosition.yzx * 1.1 + aPosition * 0.6 + uTime * 0.6) * 0.5 + 0.5;
+        finished = vec3(0.09, 0.03, 0.27) + (vec3(0.62, 0.08, 0.62) * drift.x + vec3(0.0, 0.28, 0.6) * drift.y) * (0.2 + tone * 0.6) * (0.6 + shine * 0.6);
+        finished += vec3(0.75, 0.35, 1.0) * Rim() * 0.8;
+        vSparkle.y = 1.0;
+    } else {
+        vec3 hue = Hue(aPosition.y * 0.19 + aPosition.x * 0.06 - uTime * 0.35);
+        finished = mix(hue, vec3(1.0), 0.1 + tone * 0.2) * (0.56 + tone * 0.3 + shine * 0.3) + Rim() * 0.2 + Gloss() * 0.2;
+    }
+    vSparkle *= 1.0 - aFlags.z;
+    vStarField = aPosition * 2.4;
+    vColor = Seen(mix(Paint(finished, vec3(1.0)), Toy(aColor.rgb), aFlags.z));
+}
+)",
+            R"(
+in vec4 vColor;
+in vec3 vStarField;
+flat in vec2 vSparkle;
+out vec4 color;
+void main() {
+    vec3 cell = floor(vStarField);
+    vec3 jitter = fract(cell.yzx * cell.zxy * 0.371 + cell * 0.618 + cell.zxy * 0.273);
+    vec3 fromStar = vStarField - cell - 0.25 - jitter * 0.5;
+    float star = clamp(1.5 - dot(fromStar, fromStar) * 34.0, 0.0, 1.0);
+    color = vec4(vColor.rgb + (vSparkle.x + vSparkle.y * star) * vColor.a, vColor.a);
+}
+)"};
+}
+
+gl::Program Sky() {
+    return {R"(
+layout(location = 0) in vec3 aDirection;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uSkyProjection;
+uniform vec4 uFog;
+out vec4 vColor;
+void main() {
+    vec4 clip = uSkyProjection * vec4(aDirection, 0.0);
+    gl_Position = vec4(clip.xy, clip.w * 0.999999, clip.w);
+    float fog = uFog.a * mix(1.0, 0.3, clamp(aDirection.y * 3.0, 0.0, 1.0));
+    vColor = vec4(mix(aColor.rgb, uFog.rgb, fog) * aColor.a, aColor.a);
+}
+)",
+            kVertexColour};
+}
+
+gl::Program Sprites() {
+    return {kQuad, R"(
+uniform sampler2D uPicture;
+flat in vec4 vColor;
+in vec2 vPoint;
+out vec4 color;
+void main() { color = texture(uPicture, vPoint) * vColor; }
+)"};
+}
+
+gl::Program Shadows() {
+    return {kQuad, R"(
+flat in vec4 vColor;
+in vec2 vPoint;
+out vec4 color;
+void main() { color = vColor * smoothstep(0.0, 0.75, 1.0 - dot(vPoint, vPoint)); }
+)"};
+}
+
+gl::Program Outline() {
+    return {R"(
+out vec2 vPoint;
+void main() {
+    vPoint = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vPoint * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+            R"(
+uniform sampler2D uPicture;
+in vec2 vPoint;
+out vec4 color;
+
+const float kWidth = 0.017;
+const vec4 kInk = vec4(0.11, 0.08, 0.22, 1.0);
+
+void main() {
+    float near = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        float angle = float(i) * 0.5236;
+        near += texture(uPicture, vPoint + kWidth * vec2(cos(angle), sin(angle))).a;
+    }
+    vec4 own = texture(uPicture, vPoint);
+    color = own + kInk * min(near * 0.7, 1.0) * (1.0 - own.a);
+}
+)"};
+}
+
+}  // namespace host::shaders

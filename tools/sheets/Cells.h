@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/DrawList.h"
+
+namespace sheets {
+
+/// One labelled picture of a sheet.
+struct Cell {
+    std::string label;
+    engine::DrawList picture;
+};
+
+/// What to show of each model.
+struct Request {
+    std::vector<std::string> models;         ///< Keys, or folders under assets/models.
+    std::vector<std::string> finishes{""};  ///< One cell for each.
+    bool views = false;                      ///< From the front, three-quarter, side and back.
+    bool details = false;                    ///< At each level of detail.
+    std::string clip;                        ///< "CONTROLLER/STATE": a strip of its frames.
+    std::vector<std::string> parameters;     ///< "NAME=VALUE", for the clip's animator.
+};
+
+struct Cells {
+    std::vector<Cell> cells;
+    size_t perModel = 1;
+};
+
+/// Needs a running engine. A model that cannot be loaded is reported as a fault and left out.
+Cells MakeCells(const Request& request);
+
+}  // namespace sheets
