@@ -4,6 +4,7 @@
 #include "engine/graphics/AssetText.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -103,7 +104,13 @@ void ModelRenderer::Draw(DrawList& list) {
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {
-    list.AddShadow({Position(), shadowRadius * std::abs(GetObject().WorldScale().x)});
+    constexpr float kFromAbove = 1.5f, kDeepestDrop = 40;
+    const float radius = shadowRadius * std::abs(GetObject().WorldScale().x);
+    if (!list.Sees({Position() - Vec3(radius, kDeepestDrop, radius), Position() + radius})) return;
+    const auto ground = physics::Raycast({Position() + kUp * kFromAbove, -kUp}, kDeepestDrop, {{kDefaultLayer}});
+    if (!ground) return;
+    const float nearness = 1 - std::max(Position().y - ground->point.y, 0.f) / kDeepestDrop;
+    list.AddShadow({ground->point, radius * Lerp(0.6f, 1.f, nearness), nearness, ground->normal});
 }
 
 }  // namespace engine
