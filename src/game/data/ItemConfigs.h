@@ -2,6 +2,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/scene/Prefab.h"
+#include "game/data/Rarity.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ struct ItemConfig {
 
 /// A skin, a wing or a pet.
 struct ShopItemConfig : ItemConfig {
-    Sprite bg;      ///< Behind the icon in the shop's cell.
+    RarityBrainRoot rarity = RarityBrainRoot::COMMON;
+    Sprite bg;      ///< A white glow to go behind the icon, for tinting with the colour of the rarity.
     Prefab prefab;  ///< "Skin/<ID>", "Wing/<ID>" or "Pet/<ID>".
 };
 

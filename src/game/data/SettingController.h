@@ -22,6 +22,8 @@ public:
     bool IsFlashOn() const { return _localData.isFlashOn; }
 
 private:
+    template <class Toggle>
+    void StoreEvery(bool& setting);
     void ProcessAfterLoadData() const;
 
     SettingData _localData;

@@ -1,0 +1,33 @@
+#include "content/Game.h"
+
+#include "content/home/HomeScene.h"
+#include "content/loading/LoadingScene.h"
+#include "content/monetization/Monetization.h"
+#include "content/popups/MessagePopups.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameConstants.h"
+#include "game/data/Tables.h"
+
+namespace content {
+namespace {
+
+void RegisterContent() {
+    game::RegisterTables();
+
+    // Templates and popups
+    RegisterMessagePopups();
+
+    // Scenes
+    RegisterLoadingScene();
+    RegisterHomeScene();
+}
+
+}  // namespace
+
+void StartGame(const GameOptions& options) {
+    RegisterContent();
+    StartMonetization(options);
+    engine::scenes::Load(game::GameConstants::LOADING_SCENE);
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "content/loading/LoadingScene.h"
+
+#include "content/kit/Kit.h"
+#include "engine/ui/View.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameModeManager.h"
+#include "game/core/GameSingleton.h"
+#include "game/screens/loading/FirstLoadingView.h"
+#include "game/screens/loading/LoadingTextEffects.h"
+#include "game/screens/loading/MarchingIcon.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+void AddManagers() {
+    Object::Create("GameSingleton").Add<GameSingleton>().steelBtnSprite = kit::IconSprite("hand");
+    Object::Create("GameModeManager").Add<GameModeManager>().dontDestroyOnLoad = true;
+}
+
+void AddTitle(Object& screen) {
+    Object& title = kit::Node(screen, "title", kit::Around(kit::kCentre, {0, 290}, {1300, 400}));
+    kit::Label(title, "brainrot", kit::TopStrip(230), "BRAINROT", {.size = 220, .color = kit::kGoldText});
+    kit::Label(title, "heist", kit::BottomStrip(200, 10), "HEIST", {.size = 190});
+    title.SetLocalRotation(Euler(0, 0, 3));
+}
+
+void AddParade(Object& screen) {
+    struct Marcher {
+        const char* model;
+        float size;
+    };
+    constexpr Marcher kMarchers[] = {{"brainrots/toasty", 270},
+                                     {"brainrots/donuzzo", 310},
+                                     {"brainrots/teapotto", 370},
+                                     {"brainrots/ticka", 310},
+                                     {"brainrots/conelli", 270}};
+    Object& parade = kit::Row(screen, "parade", kit::Around(kit::kCentre, {0, -110}, {1700, 370}), 10, kit::kBottom);
+    for (const auto& [model, size] : kMarchers) {
+        const float phase = 0.3f * static_cast<float>(parade.Children().size());
+        Object& place = kit::Node(parade, "marcher", kit::Sized(Vec2(size)));
+        kit::Picture(place, "icon", kit::Fill(), Sprite::FromModel(model)).GetObject().Add<MarchingIcon>().phase =
+            phase;
+    }
+}
+
+ui::Image& AddBar(Object& screen) {
+    auto& frame = kit::Picture(screen, "bar", kit::At(kit::kBottom, {0, 70}, {1100, 76}), Sprite("loading/bar_frame"));
+    auto& fill = kit::Picture(frame, "imageProgress", kit::Fill(12), Sprite("loading/bar_fill"));
+    fill.fill = ui::Fill::Horizontal;
+    fill.fillAmount = 0;
+    auto& label =
+        kit::Label(screen, "loadingText", kit::At(kit::kBottom, {0, 152}, {500, 70}), "", {.size = kit::kLargeSize});
+    label.GetObject().Add<LoadingTextAnimator>().loadingText = label;
+    return fill;
+}
+
+void BuildLoadingScene() {
+    AddManagers();
+    Object& screen = Object::Create("FirstLoadingView");
+    kit::ScreenCanvas(screen);
+    screen.Add<ui::View>().showSeconds = 0;
+    kit::Picture(screen, "background", kit::Fill(), Sprite("backgrounds/title")).preserveAspect = false;
+    AddTitle(screen);
+    AddParade(screen);
+    auto& view = screen.Add<FirstLoadingView>();
+    view.imageProgress = AddBar(screen);
+    view.targetScene = GameConstants::HOME_SCENE;
+}
+
+}  // namespace
+
+void RegisterLoadingScene() {
+    scenes::Register(GameConstants::LOADING_SCENE, {.build = BuildLoadingScene});
+}
+
+}  // namespace content
