@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Text.h"
+#include "game/core/AssetLoader.h"
+#include "game/core/GameModeManager.h"
+#include "game/core/GameSingleton.h"
+#include "game/core/Utilities.h"
+#include "support/EngineTest.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+using CoreTest = EngineTest;
+
+TEST_F(CoreTest, ServiceIsResolvedOnlyOnceRegisteredAndTheLastOneWins) {
+    EXPECT_THAT([] { ServiceLocator::Resolve<AssetLoader>(); },
+                ::testing::ThrowsMessage<std::invalid_argument>("Type 'AssetLoader' has not been registered."));
+    ServiceLocator::Register(std::make_shared<int>(1));
+    ServiceLocator::Register(std::make_shared<int>(2));
+    EXPECT_EQ(ServiceLocator::Resolve<int>(), 2);
+}
+
+TEST_F(CoreTest, FirstSingletonOfASceneWinsAndAPersistentOneOutlivesIt) {
+    scenes::Register("Twins", {.build = [] {
+                         for (const char* name : {"first", "second"}) Object::Create(name).Add<GameModeManager>();
+                         Object::Create("late").Add<GameSingleton>();
+                     }});
+    const Ref<GameSingleton> persistent = GameSingleton::Instance();
+    const Ref<AssetLoader> service = ServiceLocator::Resolve<AssetLoader>();
+    for (int visit = 0; visit < 2; ++visit) {
+        scenes::Load("Twins");
+        Step();
+        EXPECT_EQ(GameModeManager::Instance()->GetObject().name, "first");
+        EXPECT_EQ(scenes::Roots().size(), 2u);
+    }
+    EXPECT_EQ(persistent->GetObject().name, "GameSingleton");
+    EXPECT_TRUE(service);
+}
+
+TEST_F(CoreTest, OnlyAnExactNameSelectsAMode) {
+    auto& modes = Object::Create("modes").Add<GameModeManager>();
+    modes.SetGameModeSelected("FindTheBrainrot3");
+    EXPECT_ANY_THROW(modes.SetGameModeSelected("dontwakebrainrot"));
+    EXPECT_EQ(modes.gameModeSelected, GameMode::FindTheBrainrot3);
+    EXPECT_TRUE(modes.IsFindMode());
+}
+
+TEST_F(CoreTest, NumbersAndCountdownsAreFormatted) {
+    const std::pair<int64_t, const char*> amounts[] = {
+        {-5000, "-5000"},    {999, "999"},          {1000, "1K"},
+        {1150, "1.2K"},      {1250, "1.3K"},        {999'999, "1000K"},
+        {2'340'000, "2.3M"}, {1'000'000'000, "1B"}, {5'000'000'000'000, "5000B"}};
+    for (const auto& [value, text] : amounts) EXPECT_EQ(Utilities::Format(value), text);
+    EXPECT_EQ(Utilities::Format(-0.25f), "-0.3");
+
+    auto& label = Object::Create("label").Add<ui::Text>();
+    for (const auto& [seconds, text] : {std::pair{-3.f, "In 00:00"}, {59.9f, "In 00:59"}, {3725.f, "In 01:02:05"}}) {
+        Utilities::DisplayTime(label, seconds, "In");
+        EXPECT_EQ(label.text, text);
+    }
+}
+
+class AssetLoaderTest : public EngineTest {
+protected:
+    AssetLoaderTest() {
+        ContentStore::Register("thing", [this] {
+            ++made;
+            return std::make_shared<Asset>();
+        });
+    }
+
+    template <class T>
+    static Task<> Keep(Task<T> task, T* result) {
+        *result = co_await task;
+    }
+    template <class T>
+    T Await(Task<T> task) {
+        T result;
+        Launch(loader, Keep(std::move(task), &result));
+        Step(3);
+        return result;
+    }
+
+    AssetLoader loader;
+    int made = 0;
+};
+
+TEST_F(AssetLoaderTest, AssetIsSharedUntilItsTagIsCleaned) {
+    const Asset* first = nullptr;
+    loader.LoadAsset("thing", AssetTag::GameData, {.resolve = [&](const AssetPtr& asset) { first = asset.get(); }});
+    EXPECT_EQ(Await(loader.LoadAssetAsyncU("thing", AssetTag::GameData)).get(), first);
+    loader.CleanAssetWithTag(AssetTag::GameUi);
+    EXPECT_EQ(Await(loader.LoadAssetAsyncU("thing", AssetTag::GameData)).get(), first);
+    EXPECT_EQ(made, 1);
+
+    loader.CleanAssetWithTag(AssetTag::GameData);
+    EXPECT_TRUE(Await(loader.LoadAssetAsyncU("thing", AssetTag::GameData)));
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(AssetLoaderTest, TemplatesLoadAndTheirInstancesGoWithTheirTag) {
+    RegisterPrefab("Box", [](Object&) {});
+    EXPECT_EQ(Await(loader.LoadAssetAsyncU<PrefabAsset>("Box", AssetTag::GameUi))->prefab.key, "Box");
+    const Ref<Object> box =
+        Await(loader.InstantiateAssetAsyncU("Box", AssetTag::GameUi, {1, 0, 0}, Object::Create("shelf", {0, 2, 0})));
+    EXPECT_EQ(box->Position(), Vec3(1, 2, 0));
+    loader.CleanAssetWithTag(AssetTag::GameUi);
+    Step();
+    EXPECT_FALSE(box);
+}
+
+TEST_F(AssetLoaderTest, UnknownKeyFailsWhoeverWaitsForIt) {
+    bool rejected = false;
+    loader.LoadAsset("nothing", AssetTag::GameData, {.reject = [&] { rejected = true; }});
+    ExpectFaults(1);
+    Await(loader.LoadAssetAsyncU("nothing", AssetTag::GameData));
+    EXPECT_TRUE(rejected);
+}
+
+}  // namespace
+}  // namespace test
