@@ -31,6 +31,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     _parser->add_option("--data-dir", options.dataFolder, "Where saves and preferences live")->type_name("DIR");
     _parser->add_option("--remote-config", options.remoteConfig, "Where the remote values come from")
         ->type_name("FILE_OR_URL");
+    Add("--require-consent", options.requireConsent, "Ask for consent to ads, as some regions require");
     const auto setSize = [this](const std::string& text) { options.size = ParseSize(text); };
     _parser->add_option_function<std::string>("--size", setSize, "The picture's size in pixels (1280x720)")
         ->type_name("WxH");

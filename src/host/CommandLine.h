@@ -15,6 +15,7 @@ namespace host {
 struct Options {
     std::string dataFolder;    ///< Empty for the program's default.
     std::string remoteConfig;  ///< A file or a URL; empty for the shipped values.
+    bool requireConsent = false;
     glm::ivec2 size{1280, 720};
 };
 

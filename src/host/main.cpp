@@ -9,6 +9,7 @@
 #include "host/CurlHttp.h"
 #include "host/EventPump.h"
 #include "host/Folders.h"
+#include "host/ScreenshotWriter.h"
 #include "host/Vibrator.h"
 #include "host/Window.h"
 #include "host/render/Renderer.h"
@@ -55,8 +56,10 @@ void Play(const Options& options) {
     Engine run(std::move(settings));
     Renderer renderer;
     const Vibrator vibrator;
+    const ScreenshotWriter screenshots(renderer);
     EventPump events(window, run);
-    content::StartGame({.remoteConfig = options.remoteConfig, .makeHttp = CurlHttp::Make});
+    content::StartGame(
+        {.remoteConfig = options.remoteConfig, .requireConsent = options.requireConsent, .makeHttp = CurlHttp::Make});
 
     for (FramePacer pacer;;) {
         const float delta = pacer.AwaitFrame();

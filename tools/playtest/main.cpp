@@ -47,7 +47,9 @@ int Main(int argc, char** argv) {
     const host::Options& options = commandLine.options;
     if (!options.dataFolder.empty()) settings.dataFolder = host::PrepareDataFolder(options.dataFolder);
     settings.screenSize = options.size;
-    settings.game = {.remoteConfig = options.remoteConfig, .makeHttp = [] { return std::make_unique<PacedHttp>(); }};
+    settings.game = {.remoteConfig = options.remoteConfig, .requireConsent = options.requireConsent, .makeHttp = [] {
+                         return std::make_unique<PacedHttp>();
+                     }};
     if (scriptFile.empty()) return Play(std::cin, std::move(settings), drawEveryFrame);
     std::ifstream script(scriptFile);
     if (!script) throw std::runtime_error("cannot read " + scriptFile);

@@ -5,6 +5,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/GameSingleton.h"
+#include "game/monetization/CheatManager.h"
 #include "game/screens/loading/FirstLoadingView.h"
 #include "game/screens/loading/LoadingTextEffects.h"
 #include "game/screens/loading/MarchingIcon.h"
@@ -37,6 +38,7 @@ void AddParade(Object& screen) {
                                      {"brainrots/ticka", 310},
                                      {"brainrots/conelli", 270}};
     Object& parade = kit::Row(screen, "parade", kit::Around(kit::kCentre, {0, -110}, {1700, 370}), 10, kit::kBottom);
+    CheatManager::Instance()->loadingCvs = parade.Add<ui::CanvasGroup>();
     for (const auto& [model, size] : kMarchers) {
         const float phase = 0.3f * static_cast<float>(parade.Children().size());
         Object& place = kit::Node(parade, "marcher", kit::Sized(Vec2(size)));

@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screenshot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/GameConstants.h"
@@ -32,6 +34,12 @@ Routine CountWhileNoAdShows(float duration) {
         if (!MAXManager::Instance()->isShowingAd) timer += Time::RealDelta();
         co_await NextFrame();
     }
+}
+
+void CaptureScreenshot(glm::ivec2 size, const std::string& name) {
+    if (!Camera::Main()) return log::Error("Main Camera not found.");
+    const auto report = [](const std::string& path) { log::Info("📸 Screenshot saved to: {}", path); };
+    OnScreenshot().Emit({size, name + ".png", report});
 }
 
 }  // namespace
@@ -121,6 +129,15 @@ Routine MonetizeManager::IEInterMonet() {
     const float cappingTime = FireBaseHandle::AdSettings(AdsMonetizeType::Inter).cappingTime;
     co_await CountWhileNoAdShows(cappingTime);
     MAXManager::Instance()->IsValidShowInter = true;
+}
+
+void MonetizeManager::TakeScreenShot() {
+    for (glm::ivec2 size : screenSize_IOS) {
+        if (isLandscape) size = {size.y, size.x};
+        After(
+            0, [size] { CaptureScreenshot(size, fmt::format("IOS_{}x{}", size.x, size.y)); }, Clock::Real);
+        log::Info("Took Photo With IOS: {}x{}", size.x, size.y);
+    }
 }
 
 }  // namespace game

@@ -51,7 +51,6 @@ private:
     Routine CheckHideMREC();
     Routine IEInterScript();
     Routine IEInterMonet();
-    Routine CaptureScreenshot(int width, int height, std::string fileName);
 
     Handle _activation;
     Handle _capping;

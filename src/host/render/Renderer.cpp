@@ -17,9 +17,10 @@ constexpr engine::Color kBackdrop = engine::Color::Hex(0x1b1740);
 }  // namespace
 
 Renderer::Renderer()
-    : _scene([this](const engine::Sprite& sprite) { return _sprites.Get(sprite); }), _canvases(_scene, TypefaceFile()) {}
+    : _scene([this](const engine::Sprite& sprite) { return _sprites.Get(sprite); }),
+      _canvases(_scene, TypefaceFile()) {}
 
-DrawStats Renderer::Draw(Pace pace) {
+DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     const gl::Size size = engine::App().screenSize;
     if (!_target || _target->GetSize() != size) _target.emplace(size);
     const engine::Camera* camera = engine::Camera::Main();
@@ -35,12 +36,14 @@ DrawStats Renderer::Draw(Pace pace) {
     const DrawStats world = _canvases.DrawWorld();
     // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
     _target->Resolve();
-    const DrawStats screen = _canvases.DrawScreen();
+    const DrawStats screen = screenCanvases == ScreenCanvases::Draw ? _canvases.DrawScreen() : DrawStats{};
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
 }
 
-void Renderer::Finish() const { glFinish(); }
+void Renderer::Finish() const {
+    glFinish();
+}
 
 void Renderer::Present() const {
     const gl::Size size = _target->GetSize();

@@ -6,13 +6,15 @@
 
 namespace host {
 
+enum class ScreenCanvases { Draw, Omit };
+
 /// Draws whole frames of the running engine at `App().screenSize`: the main camera's view and the canvases in it,
 /// multisampled, and then the screen's canvases. A `Window`, on screen or not, must outlive it.
 class Renderer {
 public:
     Renderer();
 
-    DrawStats Draw(Pace pace = Pace::Smooth);
+    DrawStats Draw(Pace pace = Pace::Smooth, ScreenCanvases screenCanvases = ScreenCanvases::Draw);
     /// Waits until the last frame has really been drawn.
     void Finish() const;
     /// Copies the last frame to the window's back buffer.

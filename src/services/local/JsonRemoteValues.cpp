@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLastActivatedFile = "remote-values.json";
+constexpr const char* kLastActivatedFile = "remote-values.cache";
 constexpr int kDeepestNesting = 32;  ///< Writing a value back as text recurses.
 
 Download ReadSourceFile(const std::string& path) {
