@@ -22,7 +22,8 @@ std::vector<std::string> ModelKeys(const std::string& keyOrFolder) {
     if (!is_directory(root / keyOrFolder)) return {keyOrFolder};
     std::vector<std::string> keys;
     for (const auto& file : std::filesystem::recursive_directory_iterator(root / keyOrFolder)) {
-        if (file.path().extension() == ".model") keys.push_back(file.path().lexically_relative(root).replace_extension());
+        if (file.path().extension() == ".model")
+            keys.push_back(file.path().lexically_relative(root).replace_extension());
     }
     std::ranges::sort(keys);
     return keys;
@@ -42,7 +43,7 @@ void AddClip(std::vector<Cell>& cells, const Model& model, Finish finish, const 
         animator.Play(state, progress);
         animator.Sample(model, pose);
         DrawList list(FramePortrait(model, {.yaw = 55, .fill = 0.66f}));
-        list.AddModel(model, pose, Mat4(1), Detail::Full, {}, finish);
+        list.AddModel(model, pose, Mat4(1), Detail::Close, {}, finish);
         cells.push_back({fmt::format("{} {:.2f}", state, progress), std::move(list)});
     }
 }
@@ -57,7 +58,7 @@ void AddModel(std::vector<Cell>& cells, const std::string& key, const std::strin
     if (!request.clip.empty()) {
         AddClip(cells, model, finish, request);
     } else if (request.details) {
-        for (const Detail detail : {Detail::Full, Detail::Coarse, Detail::Distant}) {
+        for (const Detail detail : {Detail::Close, Detail::Full, Detail::Coarse, Detail::Distant}) {
             cells.push_back({label(detail), Portrait(model, finish)});
             cells.back().picture.meshes.front().mesh = model.meshes.Get(detail);
         }

@@ -11,7 +11,7 @@ public:
     std::vector<Vec3> points;
     float width = 1;
     Color color = kWhite;
-    Sprite sprite{"fx/glow"};
+    Sprite sprite{"fx/chevron"};
     float tileLength = 2;     ///< Length of one repeat.
     float textureOffset = 0;  ///< In repeats; lowering it moves the pictures toward the last point.
     bool horizontal = true;   ///< Lies flat instead of turning toward the camera.

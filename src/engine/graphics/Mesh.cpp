@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kWideShape = 30;    ///< Scenery larger than this has its fog measured at each pixel.
+constexpr float kWideShape = 30;     ///< Scenery larger than this has its fog measured at each pixel.
 constexpr float kFootShade = 0.86f;  ///< Of the sides of scenery, at their foot.
 constexpr float kPatternShade = 0.87f;
 
@@ -77,8 +77,8 @@ void PartMeshes::Add(const Part& part) {
 }
 
 float PartMeshes::SmallestPart(Detail detail) const {
-    constexpr float kOfScenery[] = {0, 0.7f, 2.2f};
-    constexpr float kShareOfModel[] = {0, 0.045f, 0.12f};
+    constexpr float kOfScenery[] = {0, 0, 0.7f, 2.2f};
+    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f};
     const auto level = static_cast<size_t>(detail);
     return _use == Use::Scenery ? kOfScenery[level] : kShareOfModel[level] * LongestSide(_bounds);
 }

@@ -44,8 +44,9 @@ struct Mesh {
     size_t TriangleCount() const { return (indices[0].size() + indices[1].size() + indices[2].size()) / 3; }
 };
 
-/// Farther things lose their bevels, some sides and their smallest parts.
-enum class Detail { Full, Coarse, Distant };
+/// `Full` is as written. Close up, round shapes get more sides; farther things lose their bevels, some sides and their
+/// smallest parts.
+enum class Detail { Close, Full, Coarse, Distant };
 
 /// The box around a part, cheaper than its mesh and a little loose where it is turned.
 Bounds BoundsOf(const Part& part);
@@ -69,7 +70,7 @@ private:
     Use _use;
     std::vector<Part> _parts;
     Bounds _bounds;
-    mutable std::array<std::shared_ptr<const Mesh>, 3> _meshes;
+    mutable std::array<std::shared_ptr<const Mesh>, 4> _meshes;
 };
 
 }  // namespace engine

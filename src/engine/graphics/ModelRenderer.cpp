@@ -10,10 +10,14 @@ namespace engine {
 namespace {
 
 constexpr float kReachOfPoses = 1.4f;  ///< How far a pose may leave the rest pose's bounding sphere.
-/// A model's radius, in half picture heights, below which it loses detail, and is left out.
-constexpr float kCoarseBelow = 0.15f;
-constexpr float kDistantBelow = 0.06f;
 constexpr float kUnseenBelow = 0.006f;
+
+/// `apparent` is a model's radius in half picture heights.
+Detail DetailFor(float apparent) {
+    if (apparent > 0.3f) return Detail::Close;
+    if (apparent > 0.13f) return Detail::Full;
+    return apparent > 0.06f ? Detail::Coarse : Detail::Distant;
+}
 
 }  // namespace
 
@@ -73,7 +77,8 @@ void ModelRenderer::MoveBoneObjects() {
 void ModelRenderer::ReadBoneObjects() {
     for (const auto& [object, bone] : _boneObjects) {
         if (bone < 0 || !object) continue;
-        _pose[bone] = {object->LocalPosition() - _model->RestOffset(bone), object->LocalRotation(), object->LocalScale()};
+        _pose[bone] = {object->LocalPosition() - _model->RestOffset(bone), object->LocalRotation(),
+                       object->LocalScale()};
     }
 }
 
@@ -97,10 +102,7 @@ void ModelRenderer::Draw(DrawList& list) {
     } else if (!_animator) {
         MoveBoneObjects();
     }
-    const Detail detail = apparent > kCoarseBelow    ? Detail::Full
-                          : apparent > kDistantBelow ? Detail::Coarse
-                                                     : Detail::Distant;
-    list.AddModel(*_model, _pose, world, detail, material, FinishNamed(finish));
+    list.AddModel(*_model, _pose, world, DetailFor(apparent), material, FinishNamed(finish));
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {

@@ -9,7 +9,7 @@ namespace engine {
 
 Viewpoint FramePortrait(const Model& model, const PortraitSettings& settings) {
     constexpr float kDistanceInSizes = 2.5f, kFieldOfView = 30;
-    const Mesh& mesh = *model.meshes.Get(Detail::Full);
+    const Mesh& mesh = *model.meshes.Get(Detail::Close);
     if (mesh.vertices.empty()) return {};
 
     const float distance = Length(mesh.bounds.Size()) * kDistanceInSizes;
@@ -31,7 +31,7 @@ Viewpoint FramePortrait(const Model& model, const PortraitSettings& settings) {
 
 DrawList Portrait(const Model& model, Finish finish, const PortraitSettings& settings) {
     DrawList list(FramePortrait(model, settings));
-    list.AddModel(model, Pose(model.bones.size()), Mat4(1), Detail::Full, {}, finish);
+    list.AddModel(model, Pose(model.bones.size()), Mat4(1), Detail::Close, {}, finish);
     return list;
 }
 

@@ -9,6 +9,7 @@ namespace {
 using Point = Tessellation::Point;
 
 constexpr float kThinnest = 1e-4f;
+constexpr int kFewestRoundSides = 5;  ///< With fewer, a shape is meant to have corners.
 
 /// Builds a shape around the origin. Triangles may be wound either way and may have no area: `Place` sees to both.
 class Tessellator {
@@ -32,8 +33,13 @@ public:
 private:
     int Sides(int usual, int fewest) const {
         const int sides = _shape.sides > 0 ? _shape.sides : usual;
-        const int reduced = _detail == Detail::Full ? sides : _detail == Detail::Coarse ? sides * 2 / 3 : sides / 2;
-        return std::max(reduced, std::min(sides, _detail == Detail::Coarse ? fewest + 1 : fewest));
+        switch (_detail) {
+            case Detail::Close: return _shape.flat || sides < kFewestRoundSides ? sides : sides * 7 / 4;
+            case Detail::Full: return sides;
+            case Detail::Coarse: return std::max(sides * 2 / 3, std::min(sides, fewest + 1));
+            case Detail::Distant: return std::max(sides / 2, std::min(sides, fewest));
+        }
+        return sides;
     }
 
     uint32_t Add(const Point& point) {
@@ -82,7 +88,7 @@ private:
         const float bevel = std::min(_shape.bevel.value_or(std::min(room * kUsualShare, kWidestUsual)), room);
         // A bevel so wide that it makes the outline is kept for longer.
         const bool shapesOutline = bevel > Length(_half) * 0.25f;
-        return _detail == Detail::Full || (_detail == Detail::Coarse && shapesOutline) ? bevel : 0;
+        return _detail <= Detail::Full || (_detail == Detail::Coarse && shapesOutline) ? bevel : 0;
     }
 
     /// Each corner has a point on each of its three faces. The bevels reuse them, which shades them as if round.
@@ -131,20 +137,20 @@ private:
     }
 
     void Ring() {
-        constexpr int kCorners = 4;
+        const int corners = _detail == Detail::Close && !_shape.flat ? 8 : 4;
         const int sides = Sides(10, 5);
         const Vec3 radius = glm::max(_half - _half.y, kThinnest);
         const auto yawAt = [&](int row) { return _shape.arc * (static_cast<float>(row) / sides - 0.5f); };
         const auto pointAt = [&](int row, int i) {
-            const Vec3 outward = YawDirection(yawAt(row)), section = Around(i, kCorners);
+            const Vec3 outward = YawDirection(yawAt(row)), section = Around(i, corners);
             const Vec3 normal = outward * section.z + kUp * section.x;
             return Point{outward * radius + normal * _half.y, normal};
         };
-        Tube(sides + 1, kCorners, pointAt);
+        Tube(sides + 1, corners, pointAt);
         if (_shape.arc >= 360) return;
         for (const int end : {0, sides}) {
             const Vec3 normal = YawDirection(yawAt(end) + (end ? 90 : -90));
-            Polygon(kCorners, [&](int i) { return Point{pointAt(end, i).position, normal}; });
+            Polygon(corners, [&](int i) { return Point{pointAt(end, i).position, normal}; });
         }
     }
 

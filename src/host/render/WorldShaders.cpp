@@ -177,13 +177,13 @@ void main() {
     vec3 finished;
     vSparkle = vec2(0.0);
     if (uFinish == 1.0) {
-        float metal = tone * 0.55 + shine * 0.6 + 0.12 * sin(shine * 11.0) - 0.05;
-        finished = mix(vec3(0.62, 0.30, 0.02), vec3(1.0, 0.76, 0.10), smoothstep(0.05, 0.62, metal));
-        finished = mix(finished, vec3(1.0, 0.97, 0.62), smoothstep(0.62, 1.15, metal));
-        finished += vec3(1.0, 0.85, 0.45) * (Rim() * 0.3 + Gloss() * 0.25 + sweep * 0.25);
+        float metal = tone * 0.5 + shine * shine * 0.7 + 0.1 * sin(shine * 11.0) - 0.06;
+        finished = mix(vec3(0.56, 0.27, 0.02), vec3(0.98, 0.71, 0.08), clamp(metal / 0.68, 0.0, 1.0));
+        finished = mix(finished, vec3(1.0, 0.96, 0.66), smoothstep(0.68, 1.1, metal));
+        finished += vec3(1.0, 0.85, 0.45) * (Rim() * 0.15 + Gloss() * 0.2 + sweep * 0.25);
     } else if (uFinish == 2.0) {
-        finished = mix(vec3(0.10, 0.50, 0.92), vec3(0.66, 0.96, 1.0), tone * 0.65 + shine * 0.45);
-        finished += Rim() * 0.4 + sweep * 0.2;
+        finished = mix(vec3(0.04, 0.42, 0.88), vec3(0.56, 0.93, 1.0), tone * 0.6 + shine * shine * 0.5);
+        finished += Rim() * 0.25 + sweep * 0.2;
         float glint = sin(dot(aPosition, vec3(12.9, 7.8, 17.3)) + dot(toEye, normal) * 5.0 + uTime * 1.5);
         vSparkle.x = glint * 0.08 + pow(max(glint, 0.0), 8.0) * 0.17;
     } else if (uFinish == 3.0) {
@@ -269,9 +269,10 @@ const vec4 kInk = vec4(0.11, 0.08, 0.22, 1.0);
 
 void main() {
     float near = 0.0;
-    for (int i = 0; i < 12; ++i) {
-        float angle = float(i) * 0.5236;
-        near += texture(uPicture, vPoint + kWidth * vec2(cos(angle), sin(angle))).a;
+    // Every third tap is nearer, to find what is thinner than the line.
+    for (int i = 0; i < 18; ++i) {
+        float angle = float(i) * 0.349, reach = i % 3 == 0 ? kWidth * 0.5 : kWidth;
+        near += texture(uPicture, vPoint + reach * vec2(cos(angle), sin(angle))).a;
     }
     vec4 own = texture(uPicture, vPoint);
     color = own + kInk * min(near * 0.7, 1.0) * (1.0 - own.a);
