@@ -8,6 +8,7 @@ namespace {
 
 constexpr Color kTrack = Color::Hex(0x2c3596);
 constexpr float kRim = 6;
+constexpr float kUsualBarHeight = 50;
 
 ui::RectTransform& BoxOf(const Component& component) {
     return component.Require<ui::RectTransform>();
@@ -54,13 +55,14 @@ ui::Slider& ProgressBar(Parent parent, std::string name, const Box& box, Color c
     object.Add<ui::CanvasGroup>().blocksRaycasts = false;
     auto& slider = object.Add<ui::Slider>();
     slider.fill = BoxOf(Bar(Groove(object), "fill", color));
+    slider.shortestFill = art::HeightOf(box, kUsualBarHeight) - 2 * kRim;
     return slider;
 }
 
 ui::Slider& Slider(Parent parent, std::string name, const Box& box, Color color) {
     ui::Slider& slider = ProgressBar(parent, std::move(name), box, color);
     slider.Require<ui::CanvasGroup>().blocksRaycasts = true;
-    slider.handle = Knob(slider, "handle", art::HeightOf(box, 50) * 1.7f);
+    slider.handle = Knob(slider, "handle", art::HeightOf(box, kUsualBarHeight) * 1.7f);
     return slider;
 }
 

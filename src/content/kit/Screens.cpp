@@ -5,8 +5,6 @@
 namespace content::kit {
 namespace {
 
-/// Over every stacked popup, until it has been given its own place among them.
-constexpr int kNewPopupOrder = ui::Popup::kMaxSortingOrder + 100;
 constexpr float kPanelLift = 30;  ///< Keeps the tallest panel above the banner.
 constexpr float kRectangleGap = 40;
 constexpr float kWidestScreen = 2520;
@@ -53,7 +51,7 @@ ui::Text& Sign(Parent parent, std::string name, Vec3 position, std::string text,
 }
 
 ui::Popup& BarePopup(Object& root, bool blocksInput) {
-    ScreenCanvas(root, kNewPopupOrder);
+    ScreenCanvas(root, ui::Popup::kMaxSortingOrder);
     auto& popup = root.Add<ui::Popup>();
     popup.blocksInput = blocksInput;
     if (blocksInput) Solid(root, "backdrop", Fill(), Color::Hex(0x0d0a28, 0.68f));

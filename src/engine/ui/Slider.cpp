@@ -7,9 +7,10 @@ void Slider::SetValue(float newValue) {
     if (std::exchange(value, clamped) != clamped) onValueChanged.Emit(clamped);
 }
 
-void Slider::Arrange(const Frame&) {
+void Slider::Arrange(const Frame& frame) {
     const float share = maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
-    if (fill) fill->anchorMax.x = share;
+    const float shortest = shortestFill / std::max(frame.rect.Size().x, 1.f);
+    if (fill) fill->anchorMax.x = share > 0 ? Lerp(shortest, 1.f, share) : 0;
     if (handle) handle->anchorMin.x = handle->anchorMax.x = share;
 }
 

@@ -13,6 +13,7 @@ public:
 
     Ref<RectTransform> fill;    ///< Its right anchor follows the value.
     Ref<RectTransform> handle;  ///< Both its anchors do.
+    float shortestFill = 0;     ///< Canvas units; a fill that is not empty is never shorter, so its ends stay round.
 
     Signal<float> onValueChanged;
 
