@@ -1,6 +1,8 @@
 #include <map>
 
 #include "game/core/Popups.h"
+#include "game/screens/toast/ToastPopup.h"
+#include "game/screens/warning/WarningPopup.h"
 #include "harness/World.h"
 
 namespace harness {
@@ -15,7 +17,8 @@ std::pair<const std::string, std::function<void(PopupBase&)>> Sample(std::functi
 
 /// What the opener would fill each popup with. A popup that fills itself needs no row.
 const std::map<std::string, std::function<void(PopupBase&)>> kPopupSamples = {
-    // Sample<ToastPopup>([](auto& popup) { popup.SetText("Your brainroot was stolen!"); }),
+    Sample<ToastPopup>([](auto& popup) { popup.SetText("Your brainroot was stolen!"); }),
+    Sample<WarningPopup>([](auto& popup) { popup.SetDiscription("Do you want to unlock it for ", 200'000, 1); }),
 };
 
 }  // namespace

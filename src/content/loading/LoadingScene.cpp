@@ -21,6 +21,7 @@ void AddManagers() {
 }
 
 void AddTitle(Object& screen) {
+    kit::Rays(screen, "rays", kit::Around(kit::kCentre, {0, 200}, {1500, 1500}), kWhite.WithAlpha(0.5f));
     Object& title = kit::Node(screen, "title", kit::Around(kit::kCentre, {0, 290}, {1300, 400}));
     kit::Label(title, "brainrot", kit::TopStrip(230), "BRAINROT", {.size = 220, .color = kit::kGoldText});
     kit::Label(title, "heist", kit::BottomStrip(200, 10), "HEIST", {.size = 190});
@@ -42,6 +43,8 @@ void AddParade(Object& screen) {
     for (const auto& [model, size] : kMarchers) {
         const float phase = 0.3f * static_cast<float>(parade.Children().size());
         Object& place = kit::Node(parade, "marcher", kit::Sized(Vec2(size)));
+        kit::Picture(place, "shadow", kit::Share({0.15f, -0.04f}, {0.85f, 0.12f}), Sprite("loading/shadow"))
+            .preserveAspect = false;
         kit::Picture(place, "icon", kit::Fill(), Sprite::FromModel(model)).GetObject().Add<MarchingIcon>().phase =
             phase;
     }
