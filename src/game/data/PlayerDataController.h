@@ -16,6 +16,7 @@ public:
 
     /// Makes the mode's balance, progress and slots the live ones; does nothing for a find mode.
     void ApplyDataWithMode(GameMode mode) { _playerData.ApplyMode(mode); }
+    GameMode LiveMode() const { return _playerData.liveMode; }
     /// Keeps the live slots as the mode's own; does nothing for a find mode.
     void SaveSlotDataWithMode(GameMode mode);
 
