@@ -11,13 +11,13 @@
 namespace host {
 namespace {
 
-constexpr const char* kWindowTitle = "Don't Wake the Brainrot";
+constexpr const char* kWindowTitle = "Brainrot Heist";
 constexpr glm::ivec2 kSmallestWindow{320, 180};
 
-/// With no display SDL quietly falls back on a driver that shows nothing.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// The video drivers to try on a desktop. Left to itself, SDL falls back on one that shows nothing.
+const char* DisplayDrivers() {
+    // Without that folder Wayland's library only writes a complaint of its own.
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -30,13 +30,14 @@ Window::Window(Kind kind, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // On screen, SIGINT and SIGTERM become the same event as closing the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
-    if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (!onScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
-    if (FellBackOnNoDisplay()) {
-        SDL_SetError("no X11 or Wayland server answered");
-        Fail("there is no display");
-    }
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -53,7 +54,9 @@ Window::Window(Kind kind, glm::ivec2 size) {
     if (onScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 void Window::Fail(const char* what) {
     const std::runtime_error error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -94,6 +97,8 @@ void Window::FollowRequests() {
     if (confined != SDL_GetWindowMouseGrab(_window)) SDL_SetWindowMouseGrab(_window, confined ? SDL_TRUE : SDL_FALSE);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(_window); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace host
