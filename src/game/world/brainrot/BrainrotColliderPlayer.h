@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/world/player/PlayerTrigger.h"
+
+namespace game {
+
+/// The trigger box on a child of a brainrot. It offers the steal button, or on a find map collects the kind.
+class BrainrotColliderPlayer : public PlayerTrigger {
+public:
+    void OnDespawn() override { _isTrigger = false; }
+
+protected:
+    void OnCreate() override;
+    void OnPlayerEnter(ThirdPersonController& player) override;
+    void OnPlayerExit() override;
+
+private:
+    Ref<BrainRootController> _brainRootController;
+    bool _isTrigger = false;  ///< The player is inside.
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/world/Fwd.h"
+
+namespace game {
+
+class FixedTouchField;
+
+/// A camera that circles a target, stays out of walls and looks just above the target.
+class OrbitCamera : public Component {
+public:
+    Ref<Object> target;
+    Vec3 offset{0, 0, -4};  ///< From the target, before the camera is turned.
+    float sensitivity = 5;
+    float minY = -60;  ///< Pitch limits.
+    float maxY = 60;
+    float collisionOffset = 0.2f;  ///< Kept from a wall, along its normal.
+    LayerMask collisionLayers = layers::kGround;
+    float smoothSpeed = 1000;  ///< The inverse of the smoothing time.
+
+    void SetTarget(Object& object) { target = object; }
+    /// Yaw and pitch.
+    void SetRotateCam(Vec2 rotateCam);
+
+protected:
+    /// Turns by degrees to the right and upward, then takes the new place. `velocity` is the smoothing's.
+    void Orbit(Vec2 turn, Vec3& velocity);
+
+    Vec3 _currentPosition{};
+
+private:
+    float _rotX = 0;  ///< Yaw.
+    float _rotY = 0;  ///< Pitch.
+};
+
+/// The camera of the play scenes, turned by dragging. `sensitivity` is in degrees a pixel.
+class CameraLook : public OrbitCamera {
+public:
+    Ref<FixedTouchField> fixedTouchField;
+    float startPitch = 10;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+};
+
+/// An orbit camera that keeps turning the way that `controls` were looking when it was created.
+class CameraLookInput : public OrbitCamera {
+public:
+    CameraLookInput();
+
+    Ref<RunkitInputs> controls;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { _currentPosition = Position(); }
+    void LateUpdate() override;
+
+private:
+    Vec2 _lookInput{};
+    Vec3 _smoothVelocity{};
+};
+
+}  // namespace game
