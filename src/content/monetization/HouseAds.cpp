@@ -71,19 +71,19 @@ HouseAdView& BuildAd(Object& root, int order, const Box& box, void (*fillPage)(O
 void FillFullScreenPage(Object& page, const Pitch& pitch) {
     Solid(page, "sky", Fill(), pitch.color);
     Rays(page, "rays", Around(kCentre, {0, -20}, Vec2(2600)), kWhite.WithAlpha(0.35f));
-    Solid(page, "ground", Share({0, 0}, {1, 0.29f}), pitch.color.Shaded(0.6f));
+    Solid(page, "ground", Box{kBottomLeft, kRightSide, kBottom, {0, 0}, {0, -225}}, pitch.color.Shaded(0.6f));
     Label(page, "headline", Around(kCentre, {0, 330}, {1500, 150}), pitch.headline, {.size = 128, .color = kGoldText});
     Picture(page, "friend", Around(kCentre, {-520, -70}, Vec2(400)), BrainrotIcon(pitch.friends[0]));
     Picture(page, "friend", Around(kCentre, {520, -70}, Vec2(400)), BrainrotIcon(pitch.friends[1]));
     Picture(page, "star", Around(kCentre, {0, -10}, Vec2(560)), BrainrotIcon(pitch.star, pitch.finish));
-    Label(page, "line", At(kBottom, {0, 175}, {1500, 70}), pitch.line, {.size = kLargeSize});
+    Label(page, "line", Around(kCentre, {0, -330}, {1500, 70}), pitch.line, {.size = kLargeSize});
 }
 
 HouseAdView& BuildFullScreenAd(Object& root, const char* caption) {
     HouseAdView& view = BuildAd(root, kFullScreenAdOrder, Fill(), FillFullScreenPage);
     AddAdMark(*view.panel, At(kTopLeft, {36, -46}, {130, 76}));
     Label(*view.panel, "caption", At(kTopLeft, {186, -46}, {440, 76}), caption, {.align = ui::Align::Left});
-    view.adClick = Button(*view.panel, "adClick", At(kBottom, {0, 36}, {460, 120}), {.text = "Show me more"});
+    view.adClick = Button(*view.panel, "adClick", Around(kCentre, {0, -444}, {460, 120}), {.text = "Show me more"});
     view.adClose = CloseButton(*view.panel, "adClose", At(kTopRight, {-30, -24}, Vec2(120)));
     return view;
 }

@@ -68,10 +68,10 @@ void BuildCheatPanel(Object& root) {
 void BuildDebugConsole(Object& root) {
     ScreenCanvas(root, kToolOrder + 1);
     auto& console = root.Add<game::DebugConsole>();
-    const Vec2 size{1280, kConsoleRows * kConsoleRowHeight + 70};
+    const Vec2 size{1280, kConsoleRows * kConsoleRowHeight + 100};
     console.panel = Panel(root, "panel", At(kRightSide, {-260, 0}, size), kInk).GetObject();
     console.panel->Add<ui::Widget>();
-    Object& column = Column(*console.panel, "rows", Fill(), 0);
+    Object& column = Column(*console.panel, "rows", Inset(0, 0, 0, 20), 0);
     for (int row = 0; row < kConsoleRows; ++row) {
         console.rows.emplace_back(
             Label(column, "row", Sized({size.x - 80, kConsoleRowHeight}), "", {.size = 28, .align = ui::Align::Left}));

@@ -73,9 +73,9 @@ void HouseAdNetwork::OpenView(AdFormat format) {
     root.KeepAcrossScenes();
     auto& view = root.Require<HouseAdView>();
     slot.view = view;
-    view.ShowPage(slot.nextPage++);
+    view.ShowPage(_nextPage++);
     view.adClick->onClick.Connect(*this, [this, format, &slot] {
-        slot.view->ShowPage(slot.nextPage++);
+        slot.view->TurnPage();
         events[format].clicked.Emit();
     });
 

@@ -35,7 +35,6 @@ private:
         bool loaded = false;
         Handle loading;
         Ref<HouseAdView> view;  ///< While it is on screen.
-        size_t nextPage = 0;
     };
 
     void OpenView(AdFormat format);
@@ -46,6 +45,7 @@ private:
     std::string _sdkKey;
     bool _initialized = false;
     float _bannerWidth = 0;
+    size_t _nextPage = 0;  ///< Shared, so that two ads on screen differ.
     PerAdFormat<Slot> _slots;
     std::optional<AdFormat> _fullScreen;
 };

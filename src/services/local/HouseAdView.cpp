@@ -8,7 +8,8 @@
 namespace services {
 
 void HouseAdView::ShowPage(size_t index) {
-    for (size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == index % pages.size());
+    _page = index % pages.size();
+    for (size_t i = 0; i < pages.size(); ++i) pages[i]->SetActive(i == _page);
 }
 
 void HouseAdView::StartCountdown(float seconds) {

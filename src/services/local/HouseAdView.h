@@ -19,7 +19,9 @@ public:
     Ref<ui::Text> countdownText;
     Ref<ui::Slider> countdownBar;
 
+    /// Counts round and round.
     void ShowPage(size_t index);
+    void TurnPage() { ShowPage(_page + 1); }
     /// Counts down to the reward, on real time.
     void StartCountdown(float seconds);
     bool IsRewardEarned() const { return _rewardEarned; }
@@ -27,6 +29,7 @@ public:
 private:
     Routine CountDown(float seconds);
 
+    size_t _page = 0;
     bool _rewardEarned = false;
 };
 

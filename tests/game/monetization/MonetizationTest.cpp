@@ -3,27 +3,13 @@
 #include <fstream>
 
 #include "content/monetization/Monetization.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/RectTransform.h"
+#include "harness/Target.h"
 #include "services/Providers.h"
 
 namespace test {
 
 using namespace engine;
-
-namespace {
-
-Object* FindActive(const std::vector<Object*>& objects, const std::string& name) {
-    for (Object* object : objects) {
-        if (!object->IsActive()) continue;
-        if (object->name == name) return object;
-        if (Object* found = FindActive(object->Children(), name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 MonetizationTest::MonetizationTest() {
     remote = nlohmann::json::parse(std::ifstream(App().AssetPath("remote-config.ads.json")));
@@ -58,15 +44,14 @@ void MonetizationTest::LeaveAndReturn(float secondsAway) {
 }
 
 Object* MonetizationTest::Shown(const std::string& name) {
-    return FindActive(scenes::Roots(), name);
+    const std::vector<Object*> matches = harness::FindAll(name);
+    return matches.empty() ? nullptr : matches.front();
 }
 
 void MonetizationTest::Tap(const std::string& name) {
     ASSERT_TRUE(Shown(name)) << name;
-    const Vec2 point = ui::ScreenCentre(*Shown(name));
-    input::PostTouch({0, input::TouchPhase::Down, point});
-    input::PostTouch({0, input::TouchPhase::Up, point});
-    Step(4);
+    TouchTest::Tap(ui::ScreenCentre(*Shown(name)));
+    Step(2);
 }
 
 services::HouseAdNetwork& MonetizationTest::Network() {

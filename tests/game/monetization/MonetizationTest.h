@@ -7,13 +7,13 @@
 #include "content/Game.h"
 #include "engine/scene/Object.h"
 #include "services/local/HouseAdNetwork.h"
-#include "support/EngineTest.h"
+#include "support/TouchTest.h"
 
 namespace test {
 
 /// The real managers, providers and house ads over empty scenes: "LoadingScene", "HomeScene" and "Mode". Wall time
 /// follows the frames.
-class MonetizationTest : public EngineTest, public engine::Referable {
+class MonetizationTest : public TouchTest, public engine::Referable {
 protected:
     MonetizationTest();
 
