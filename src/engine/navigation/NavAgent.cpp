@@ -13,11 +13,19 @@ constexpr float kSamePlace = 0.01f;
 constexpr float kDestinationDrift = 0.05f;
 /// The share of a step that may go to making room for another agent.
 constexpr float kSidestepShare = 0.5f;
-/// The longest move between two looks at the ground, so that the agent keeps to its storey.
-constexpr float kLongestStride = 1;
 
 float LevelDistance(Vec3 a, Vec3 b) {
     return Length(Flat(a - b));
+}
+
+/// The way from `start` through corners that are listed last first.
+float LengthOf(const std::vector<nav::Place>& corners, Vec3 start) {
+    float length = 0;
+    for (auto corner = corners.rbegin(); corner != corners.rend(); ++corner) {
+        length += LevelDistance(start, corner->point);
+        start = corner->point;
+    }
+    return length;
 }
 
 const nav::Surface* CurrentSurface() {
@@ -50,7 +58,8 @@ bool NavAgent::SetDestination(Vec3 destination) {
     _destination = destination;
     if (!Settle()) return false;
     const bool planned = HasPath() || _status == nav::PathStatus::Partial;
-    if (!planned || Distance(destination, _plannedFor) > Distance(destination, _position) * kDestinationDrift) Plan();
+    if (!planned || Distance(destination, _plannedFor) > Distance(destination, _place.point) * kDestinationDrift)
+        Plan();
     return _status != nav::PathStatus::Invalid;
 }
 
@@ -65,41 +74,52 @@ bool NavAgent::Warp(Vec3 position) {
     if (!place) return false;
     ResetPath();
     velocity = {};
-    Place(*place);
+    GetObject().SetPosition(*place);
     _meshVersion = -1;
     return true;
 }
 
 float NavAgent::RemainingDistance() const {
-    float distance = 0;
-    Vec3 from = _position;
-    for (auto corner = _corners.rbegin(); corner != _corners.rend(); ++corner) {
-        distance += LevelDistance(std::exchange(from, *corner), *corner);
-    }
-    return distance;
+    return LengthOf(_corners, _place.point);
 }
 
 bool NavAgent::Settle() {
     if (!IsLive()) return false;
     const nav::Surface* surface = CurrentSurface();
     const int version = nav::Navigation::Get().Version();
-    if (version == _meshVersion && Distance(Position(), _position) < kSamePlace) return _onMesh;
+    if (version == _meshVersion && Distance(Position(), _place.point) < kSamePlace) return HasFooting();
 
     _meshVersion = version;
-    const auto place = surface ? surface->Sample(Position(), nav::kSnapDistance) : std::nullopt;
-    _onMesh = place.has_value();
-    Place(place.value_or(Position()));
+    const auto place = surface ? surface->Locate(Position(), nav::kSnapDistance) : std::nullopt;
+    MoveTo(place.value_or(nav::Place{.point = Position()}));
     _corners.clear();
-    if (_onMesh && _destination) Plan();
-    return _onMesh;
+    if (place && _destination) Plan();
+    return HasFooting();
 }
 
 void NavAgent::Plan() {
     _plannedFor = *_destination;
-    const nav::Path path = nav::FindPath(_position, _plannedFor);
-    _status = path.status;
-    _corners.assign(path.corners.rbegin(), path.corners.rend());
-    while (HasPath() && LevelDistance(_position, _corners.back()) < kSamePlace) _corners.pop_back();
+    const nav::Surface& surface = *CurrentSurface();
+    const nav::Route fresh = surface.FindRoute(_place, _plannedFor);
+    std::vector<nav::Place> corners(fresh.corners.rbegin(), fresh.corners.rend());
+    // The search is only nearly right, and may pick another way from every other spot. Keeping the old way up to its
+    // last bend, unless the new one is really shorter, stops a chaser from dithering between the two.
+    if (_corners.size() > 1 && fresh.status == nav::PathStatus::Complete) {
+        const nav::Route ending = surface.FindRoute(_corners[1], _plannedFor);
+        std::vector<nav::Place> mended(ending.corners.rbegin(), ending.corners.rend());
+        mended.insert(mended.end(), _corners.begin() + 1, _corners.end());
+        if (ending.status == fresh.status && LengthOf(mended, _place.point) < LengthOf(corners, _place.point)) {
+            corners = std::move(mended);
+        }
+    }
+    _status = fresh.status;
+    _corners = std::move(corners);
+    while (HasPath() && LevelDistance(_place.point, _corners.back().point) < kSamePlace) PassCorner();
+}
+
+void NavAgent::PassCorner() {
+    MoveTo(_corners.back());
+    _corners.pop_back();
 }
 
 void NavAgent::Advance() {
@@ -120,28 +140,29 @@ void NavAgent::Advance() {
 
 void NavAgent::FollowPath(float deltaTime) {
     // It takes the path's direction at once, so that it never circles a corner, and pays for a sharp turn in speed.
-    const Vec3 heading = Normalized(Flat(_corners.back() - _position));
+    const Vec3 heading = Normalized(Flat(_corners.back().point - _place.point));
     const float keptPace = (Length(velocity) + glm::dot(velocity, heading)) / 2;
     const float pace = MoveTowards(keptPace, speed, acceleration * deltaTime);
     const float room = RemainingDistance() - stoppingDistance;
     // Going a hair further makes sure that the remaining distance ends within the stopping distance.
     const float step = room > 0 ? std::min(pace * deltaTime, room + kSamePlace) : 0;
 
-    const nav::Surface& surface = *CurrentSurface();
-    Vec3 position = _position;
-    for (float left = step; left > 0 && HasPath();) {
-        const Vec3 toCorner = Flat(_corners.back() - position);
-        const float stride = std::min({left, Length(toCorner), kLongestStride});
-        left -= stride;
-        if (Length(toCorner) - stride < kSamePlace) {
-            position = _corners.back();
-            _corners.pop_back();
-        } else {
-            const Vec3 next = position + Normalized(toCorner) * stride;
-            position = surface.Sample(next, nav::kSnapDistance).value_or(next);
+    float left = step;
+    while (HasPath() && left > 0) {
+        const Vec3 toCorner = Flat(_corners.back().point - _place.point);
+        if (Length(toCorner) - left >= kSamePlace) {
+            const Vec3 intended = _place.point + Normalized(toCorner) * left;
+            SlideBy(intended - _place.point);
+            // Having coasted or been pushed off its line, it has met a wall.
+            if (LevelDistance(_place.point, intended) > kSamePlace) {
+                _corners.clear();
+                Plan();
+            }
+            break;
         }
+        PassCorner();
+        left -= Length(toCorner);
     }
-    Place(position);
 
     velocity = heading * (step / deltaTime);
     if (HasPath()) {
@@ -153,24 +174,31 @@ void NavAgent::FollowPath(float deltaTime) {
 
 void NavAgent::Coast(float deltaTime) {
     velocity = MoveTowards(Flat(velocity), Vec3(0), acceleration * deltaTime);
-    if (velocity != Vec3(0)) Place(CurrentSurface()->Slide(_position, _position + velocity * deltaTime));
+    if (velocity != Vec3(0)) SlideBy(velocity * deltaTime);
 }
 
 void NavAgent::GiveWay(float limit) {
     const Vec3 right = glm::cross(kUp, Normalized(velocity));
     float shift = 0;
     for (const NavAgent* other : nav::Navigation::Get().agents) {
-        const float overlap = radius + other->radius - Distance(_position, other->Position());
+        const float overlap = radius + other->radius - Distance(_place.point, other->Position());
         if (other != this && overlap > 0)
-            shift += glm::dot(_position - other->Position(), right) < 0 ? -overlap : overlap;
+            shift += glm::dot(_place.point - other->Position(), right) < 0 ? -overlap : overlap;
     }
     shift = std::clamp(shift, -limit, limit);
-    if (shift != 0) Place(CurrentSurface()->Slide(_position, _position + right * shift));
+    if (shift == 0) return;
+    const nav::Surface& surface = *CurrentSurface();
+    const nav::Place aside = surface.Slide(_place, _place.point + right * shift);
+    if (surface.IsInSight(aside, _corners.back())) MoveTo(aside);
 }
 
-void NavAgent::Place(Vec3 position) {
-    _position = position;
-    if (Position() != position) GetObject().SetPosition(position);
+void NavAgent::SlideBy(Vec3 motion) {
+    MoveTo(CurrentSurface()->Slide(_place, _place.point + motion));
+}
+
+void NavAgent::MoveTo(const nav::Place& place) {
+    _place = place;
+    if (Position() != place.point) GetObject().SetPosition(place.point);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Place.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
     /// False again once it stands on the path's very end.
     bool HasPath() const { return !_corners.empty(); }
     /// It has a destination, but no mesh under it yet.
-    bool PathPending() const { return _destination && !_onMesh; }
+    bool PathPending() const { return _destination && !HasFooting(); }
     nav::PathStatus PathStatus() const { return _status; }
     /// Along the path, on the level; zero without one.
     float RemainingDistance() const;
@@ -44,19 +45,21 @@ private:
     /// Catches up with a changed mesh and with moves made by others. False when off the mesh.
     bool Settle();
     void Plan();
+    void PassCorner();
     void Advance();
     void FollowPath(float deltaTime);
     void Coast(float deltaTime);
     void GiveWay(float limit);
-    void Place(Vec3 position);
+    void SlideBy(Vec3 motion);
+    void MoveTo(const nav::Place& place);
+    bool HasFooting() const { return _place.polygon != 0; }
 
     std::optional<Vec3> _destination;
     Vec3 _plannedFor{};
-    std::vector<Vec3> _corners;  ///< Those still ahead, the next one last.
+    std::vector<nav::Place> _corners;  ///< Those still ahead, the next one last.
     nav::PathStatus _status = nav::PathStatus::Complete;
-    Vec3 _position{};  ///< Where it last put the object.
+    nav::Place _place;  ///< Where it last put the object.
     int _meshVersion = -1;
-    bool _onMesh = false;
     bool _arrived = false;  ///< At the path's end, in the last frame.
     Handle _stepping;
 };

@@ -41,12 +41,18 @@ void RemoveData(DataHandle handle) {
 
 std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) {
     const Surface* surface = Navigation::Get().CurrentSurface();
-    return surface ? surface->Sample(position, maxDistance) : std::nullopt;
+    const auto place = surface ? surface->Locate(position, maxDistance) : std::nullopt;
+    return place ? std::optional(place->point) : std::nullopt;
 }
 
 Path FindPath(Vec3 from, Vec3 to) {
     const Surface* surface = Navigation::Get().CurrentSurface();
-    return surface ? surface->FindPath(from, to) : Path{};
+    const auto start = surface ? surface->Locate(from, kSnapDistance) : std::nullopt;
+    const Route route = start ? surface->FindRoute(*start, to) : Route{};
+    if (route.status == PathStatus::Invalid) return {};
+    Path path{route.status, {start->point}};
+    for (const Place& corner : route.corners) path.corners.push_back(corner.point);
+    return path;
 }
 
 }  // namespace engine::nav

@@ -36,8 +36,8 @@ Vec3 NavMeshData::OnGround(Vec3 point) const {
     const auto index = static_cast<size_t>(static_cast<int>(place.z) * columns + static_cast<int>(place.x));
     if (index >= tiles.size()) return point;
 
-    const Ray ray{point + kUp * settings.stepHeight, -kUp};
-    const float depth = settings.stepHeight * 3;
+    const Ray ray{point + kUp * (settings.agentHeight / 2), -kUp};
+    const float depth = settings.agentHeight;
     const Bounds reach{ray.At(depth), ray.origin};
     std::optional<float> nearest;
     for (const Tile::Piece& piece : tiles[index].pieces) {

@@ -10,13 +10,42 @@ namespace {
 constexpr int kPolygonRefBits = 22;  ///< What a tile's number and a polygon's share in a reference.
 constexpr int kMostSearchNodes = 16384;
 constexpr int kLongestCorridor = 2048;
-constexpr int kMostCorners = 256;
+constexpr int kMostCorners = kLongestCorridor + 1;
 constexpr int kMostCornersCut = 6;
+constexpr float kSeamWidth = 1e-3f;
 constexpr float kCloseBy = 3;  ///< Most searches succeed within this, which is far cheaper than a wide one.
 
 void Check(dtStatus status) {
     if (dtStatusFailed(status)) throw std::runtime_error("the navigation mesh is too large");
 }
+
+/// Finds the polygon nearest to a point, all but ignoring heights within the mesh's own error. Detour's search does
+/// that only inside polygons, and so pulls a walker on the rim of a slope back to the floor at its foot.
+struct NearestPolygon : dtPolyQuery {
+    NearestPolygon(const dtNavMeshQuery& meshQuery, Vec3 searchPoint, float heightError)
+        : query(meshQuery), centre(searchPoint), tolerance(heightError) {}
+
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* candidates, int count) override {
+        constexpr float kTieBreak = 1e-3f;
+        for (const dtPolyRef candidate : std::span(candidates, count)) {
+            Vec3 closest{};
+            query.closestPointOnPoly(candidate, &centre.x, &closest.x, nullptr);
+            Vec3 offset = glm::abs(closest - centre);
+            offset.y = std::max(offset.y - tolerance, offset.y * kTieBreak);
+            if (LengthSquared(offset) >= distanceSquared) continue;
+            distanceSquared = LengthSquared(offset);
+            polygon = candidate;
+            point = closest;
+        }
+    }
+
+    const dtNavMeshQuery& query;
+    Vec3 centre;
+    float tolerance;
+    float distanceSquared = std::numeric_limits<float>::max();
+    dtPolyRef polygon = 0;
+    Vec3 point{};
+};
 
 }  // namespace
 
@@ -55,14 +84,14 @@ bool Surface::Carve(std::span<const physics::RoundedBox> obstacles) {
     return changed;
 }
 
-std::optional<Surface::Place> Surface::Locate(Vec3 position, float maxDistance) const {
+std::optional<Place> Surface::Locate(Vec3 position, float maxDistance) const {
     for (const float reach : {std::min(kCloseBy, maxDistance), maxDistance}) {
-        // The mesh's heights are coarse, so the distance is judged from the ground itself.
-        const Vec3 extent = Vec3(reach) + kUp * _data->settings.stepHeight;
-        Place place;
-        _query.findNearestPoly(&position.x, &extent.x, &_filter, &place.polygon, &place.point.x);
-        if (!place.polygon) continue;
-        place.point = _data->OnGround(place.point);
+        const float heightError = _data->settings.stepHeight * 1.5f;
+        const Vec3 extent = Vec3(reach) + kUp * heightError;
+        NearestPolygon nearest(_query, position, heightError);
+        _query.queryPolygons(&position.x, &extent.x, &_filter, &nearest);
+        if (!nearest.polygon) continue;
+        const Place place{nearest.polygon, _data->OnGround(nearest.point)};
         if (Distance(place.point, position) <= reach) return place;
     }
     return std::nullopt;
@@ -74,20 +103,20 @@ Vec3 Surface::ClosestOn(dtPolyRef polygon, Vec3 point) const {
     return closest;
 }
 
-std::optional<Vec3> Surface::Sample(Vec3 position, float maxDistance) const {
-    const auto place = Locate(position, maxDistance);
-    return place ? std::optional(place->point) : std::nullopt;
-}
-
-Vec3 Surface::Slide(Vec3 from, Vec3 to) const {
-    const auto start = Locate(from, kCloseBy);
-    if (!start) return from;
-    std::array<dtPolyRef, 32> visited{};
+Place Surface::Slide(const Place& from, Vec3 to) const {
+    std::array<dtPolyRef, 64> visited;
     int count = 0;
-    Vec3 reached = from;
-    _query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &_filter, &reached.x, visited.data(), &count,
+    Vec3 reached{};
+    _query.moveAlongSurface(from.polygon, &from.point.x, &to.x, &_filter, &reached.x, visited.data(), &count,
                             visited.size());
-    return count > 0 ? _data->OnGround(ClosestOn(visited[count - 1], reached)) : from;
+    if (count == 0) return from;
+    // A point exactly on the seam between two tiles counts as inside neither, and the move then comes to nothing.
+    if (reached == from.point) {
+        const auto onSeam = Locate(to, kCloseBy);
+        if (onSeam && Length(Flat(onSeam->point - to)) < kSeamWidth) return *onSeam;
+    }
+    reached.y = ClosestOn(visited[count - 1], reached).y;
+    return {visited[count - 1], _data->OnGround(reached)};
 }
 
 bool Surface::IsInSight(const Place& from, const Place& to) const {
@@ -99,41 +128,42 @@ bool Surface::IsInSight(const Place& from, const Place& to) const {
     return Distance(ClosestOn(crossed[hit.pathCount - 1], to.point), to.point) < _data->settings.agentHeight / 2;
 }
 
-std::vector<Surface::Place> Surface::PullTaut(const Place& start, const Place& end,
-                                              std::span<const dtPolyRef> corridor) const {
+std::vector<Place> Surface::PullTaut(const Place& start, const Place& end, std::span<const dtPolyRef> corridor) const {
     std::array<Vec3, kMostCorners> points;
     std::array<dtPolyRef, kMostCorners> polygons;
     int count = 0;
     _query.findStraightPath(&start.point.x, &end.point.x, corridor.data(), static_cast<int>(corridor.size()),
                             &points[0].x, nullptr, polygons.data(), &count, kMostCorners);
+    if (count == 0) return {};
+    polygons[count - 1] = end.polygon;
+
     // The search judges by the middles of edges, so its corridor may bend round a tile's corner on open ground.
-    std::vector<Place> places{start};
+    std::vector<Place> corners;
     for (int at = 0; at < count - 1;) {
+        const Place from{polygons[at], points[at]};
         int next = std::min(at + kMostCornersCut, count - 1);
-        while (next > at + 1 && !IsInSight(places.back(), {polygons[next], points[next]})) --next;
-        places.push_back({polygons[next], _data->OnGround(points[next])});
+        while (next > at + 1 && !IsInSight(from, {polygons[next], points[next]})) --next;
+        corners.push_back({polygons[next], _data->OnGround(points[next])});
         at = next;
     }
-    return places;
+    return corners;
 }
 
-Path Surface::FindPath(Vec3 from, Vec3 to) const {
-    const auto start = Locate(from, kSnapDistance);
+Route Surface::FindRoute(const Place& start, Vec3 to) const {
     auto end = Locate(to, kSnapDistance);
-    if (!start || !end) return {};
-    if (IsInSight(*start, *end)) return {PathStatus::Complete, {start->point, end->point}};
+    if (!end) return {};
+    if (IsInSight(start, *end)) return {PathStatus::Complete, {*end}};
 
     std::array<dtPolyRef, kLongestCorridor> corridor;
     int count = 0;
-    _query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &_filter, corridor.data(), &count,
+    _query.findPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &_filter, corridor.data(), &count,
                     kLongestCorridor);
     if (count == 0) return {};
-    Path path{corridor[count - 1] == end->polygon ? PathStatus::Complete : PathStatus::Partial};
-    if (path.status == PathStatus::Partial) end->point = ClosestOn(corridor[count - 1], to);
-    for (const Place& place : PullTaut(*start, *end, std::span(corridor).first(count))) {
-        path.corners.push_back(place.point);
-    }
-    return path;
+    const dtPolyRef last = corridor[count - 1];
+    const bool complete = last == end->polygon;
+    if (!complete) end = {last, ClosestOn(last, to)};
+    return {complete ? PathStatus::Complete : PathStatus::Partial,
+            PullTaut(start, *end, std::span(corridor).first(count))};
 }
 
 }  // namespace engine::nav

@@ -52,7 +52,8 @@ std::optional<Walker::Obstruction> Walker::Probe(Vec3 motion) const {
         if (!contact || (first && contact->distance > first->distance)) continue;
         if (!Sweep(capsule.Grown(-kSkin), direction, length + capsule.radius, piece.shape)) continue;
         const float upness = contact->normal.y;
-        const bool standable = upness >= _leastUpness || (upness > kSkin && TopNormal(*contact, piece.shape).y >= _leastUpness);
+        const bool standable =
+            upness >= _leastUpness || (upness > kSkin && TopNormal(*contact, piece.shape).y >= _leastUpness);
         if (!first || contact->distance < first->distance || standable) first = {{*contact, piece.collider}, standable};
     }
     return first;
@@ -71,14 +72,17 @@ void Walker::Note(const Hit& hit) {
 void Walker::Depenetrate() {
     for (int i = 0; i < kMostSlides; ++i) {
         const Capsule capsule = _capsule.Moved(Offset());
-        Contact deepest;
+        Hit deepest;
         for (const Piece& piece : _pieces) {
             if (!piece.bounds.Overlaps(capsule.GetBounds())) continue;
             const Contact contact = Nearest(capsule, piece.shape);
-            if (contact.distance < deepest.distance) deepest = contact;
+            if (contact.distance < deepest.distance) deepest = {contact, piece.collider};
         }
         if (deepest.distance > -kSkin / 2) return;
-        _state.trail.back() -= deepest.normal * deepest.distance;
+        const Vec3 push = deepest.normal * -deepest.distance;
+        // Scenery always gets its way, but something that moves must not squeeze the character through a wall.
+        const auto blocked = deepest.collider->visitsTriggers ? Probe(push) : std::nullopt;
+        _state.trail.back() += blocked ? deepest.normal * blocked->distance : push;
     }
 }
 
@@ -86,7 +90,9 @@ void Walker::Stride(Vec3 motion) {
     const State start = _state;
     if (SlideLevel(motion) && _groundHeight) {
         const State slid = std::exchange(_state, start);
-        const auto progress = [&](const State& state) { return glm::dot(state.trail.back() - start.trail.back(), motion); };
+        const auto progress = [&](const State& state) {
+            return glm::dot(state.trail.back() - start.trail.back(), motion);
+        };
         if (!StepUp(motion) || progress(_state) <= progress(slid) + LengthSquared(motion) * kSkin) _state = slid;
     }
     if (_groundHeight) FollowGround(_stepOffset + Length(motion));

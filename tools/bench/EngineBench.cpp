@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
+
+/// The bare engine on a made-up map as large as the largest that ships.
+namespace {
+
+using namespace engine;
+
+const Vec3 kMapSize{600, 0, 500};
+constexpr int kSolids = 1500;
+
+Vec3 Anywhere() {
+    const float x = Rng().Float(-0.48f, 0.48f);
+    return kMapSize * Vec3(x, 0, Rng().Float(-0.48f, 0.48f));
+}
+
+Collider& AddBox(Vec3 foot, Vec3 size) {
+    return Object::Create("Box", foot).Add<BoxCollider>(size, kUp * size.y / 2.f);
+}
+
+/// Three storeys and their stairs. Returns the number of colliders.
+int AddHouse(Vec3 foot) {
+    constexpr int kSteps = 12;
+    for (int storey = 0; storey < 2; ++storey) {
+        const Vec3 floor = foot + kUp * static_cast<float>(storey * kSteps);
+        AddBox(floor + Vec3(0, kSteps - 1, 0), {40, 1, 50});
+        for (int step = 0; step < kSteps; ++step) AddBox(floor + Vec3(24, step, step * 2 - 20), {8, 1, 2});
+    }
+    return 2 * (kSteps + 1);
+}
+
+void BuildMap() {
+    AddBox(-kUp, kMapSize + kUp);
+    int solids = 1;
+    for (int i = 0; i < 8; ++i) solids += AddHouse({i * 70 - 250, 0, 200});
+    for (; solids < kSolids; ++solids) AddBox(Anywhere(), {3, 8, 4}).GetObject().SetYaw(solids % 2 * solids);
+}
+
+class Runner : public Component {
+    void Update() override {
+        const Vec3 velocity = YawDirection(static_cast<float>(Time::Now()) * 20) * 30.f - kUp * 10.f;
+        Require<CharacterController>().Move(velocity * Time::Delta());
+    }
+};
+
+class Wanderer : public Component {
+    void Update() override {
+        if (NavAgent& agent = Require<NavAgent>(); !agent.HasPath()) agent.SetDestination(Anywhere());
+    }
+};
+
+/// Keeps its body from falling asleep.
+class Hopper : public Component {
+    void Start() override {
+        Repeat(0, 1, [this] { Require<RigidBody>().velocity = {0, 15, 0}; });
+    }
+};
+
+class Spinner : public Component {
+    void Update() override { GetObject().SetYaw(static_cast<float>(Time::Now()) * 90); }
+};
+
+/// 2,000 objects: the map, 200 triggers, 30 loose bodies, 10 agents, a moving character and things that spin.
+void BusyFrame(benchmark::State& state) {
+    Engine run({});
+    BuildMap();
+    nav::AddData(nav::Bake());
+    for (int i = 0; i < 200; ++i) AddBox(Anywhere(), {9, 5, 9}).AsTrigger();
+    for (int i = 0; i < 30; ++i) {
+        Object& crate = AddBox(Anywhere() + kUp * 10.f, Vec3(2)).GetObject();
+        crate.Add<RigidBody>();
+        crate.Add<Hopper>();
+    }
+    for (int i = 0; i < 10; ++i) {
+        Object& walker = Object::Create("Agent", Anywhere());
+        walker.Add<CapsuleCollider>(1, 5, kUp * 2.5f);
+        walker.Add<NavAgent>();
+        walker.Add<Wanderer>();
+    }
+    Object& hero = Object::Create("Hero");
+    hero.Add<CharacterController>();
+    hero.Add<Runner>();
+    for (int i = 0; i < 259; ++i) Object::Create("Coin", Anywhere()).Add<Spinner>();
+
+    run.Step(Time::kFixedStep);
+    for (auto _ : state) run.Step(Time::kFixedStep);
+}
+
+void StillFrame(benchmark::State& state) {
+    Engine run({});
+    BuildMap();
+    run.Step(Time::kFixedStep);
+    for (auto _ : state) run.Step(Time::kFixedStep);
+}
+
+void BakeNavMesh(benchmark::State& state) {
+    Engine run({});
+    BuildMap();
+    for (auto _ : state) nav::AddData(nav::Bake());
+}
+
+void FindPathAcrossMap(benchmark::State& state) {
+    Engine run({});
+    BuildMap();
+    nav::AddData(nav::Bake());
+    for (auto _ : state) benchmark::DoNotOptimize(nav::FindPath(kMapSize * -0.45f, Anywhere()));
+}
+
+BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BakeNavMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindPathAcrossMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
