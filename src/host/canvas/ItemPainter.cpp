@@ -12,6 +12,8 @@ using namespace engine;
 
 constexpr float kFaintestAlpha = 1 / 255.f;
 constexpr float kSmallestEmPixels = 3;
+/// A plain rectangle this large, such as a backdrop, leaves the atlas to be drawn without a texture.
+constexpr float kPixelsWorthADrawCall = 300 * 300;
 /// The outline sits lower than the letters by this share of its thickness, which gives them a lip.
 constexpr float kOutlineDrop = 0.25f;
 /// Drawings in the world are not rasterised any finer as the camera closes in.
@@ -21,8 +23,12 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
 }
 
-Vec2 PointOf(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * share; }
-Vec2 PointOf(const TextureRegion& picture, Vec2 share) { return PointOf(Rect{picture.bottomLeft, picture.topRight}, share); }
+Vec2 PointOf(const Rect& rect, Vec2 share) {
+    return rect.min + rect.Size() * share;
+}
+Vec2 PointOf(const TextureRegion& picture, Vec2 share) {
+    return PointOf(Rect{picture.bottomLeft, picture.topRight}, share);
+}
 
 }  // namespace
 
@@ -89,8 +95,10 @@ void ItemPainter::PaintImage() {
         stretch = Vec2(std::min(stretch.x, stretch.y));
         area = {area.Centre() - drawingSize * stretch / 2.f, area.Centre() + drawingSize * stretch / 2.f};
     }
-    const TextureRegion picture = _pictures.Get(look.sprite, std::max(stretch.x, stretch.y) * _pictureScale);
+    TextureRegion picture = _pictures.Get(look.sprite, std::max(stretch.x, stretch.y) * _pictureScale);
     if (!picture.texture) return;
+    if (!look.sprite && area.Size().x * area.Size().y * _pixelsPerUnit * _pixelsPerUnit > kPixelsWorthADrawCall)
+        picture = {};
 
     const float amount = Clamp01(look.fillAmount);
     if (look.fill == ui::Fill::Radial) return PaintSector(area, picture, amount);

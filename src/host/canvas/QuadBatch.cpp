@@ -32,6 +32,13 @@ void main() {
     result = clamp(texture(picture, uv) * gainAndBias.x + gainAndBias.y, 0.0, 1.0) * tint;
 })";
 
+constexpr std::string_view kPlainFragmentShader = R"(
+flat in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+})";
+
 Pixel PremultipliedPixel(engine::Color color) {
     const float alpha = engine::Clamp01(color.a);
     const auto byte = [alpha](float channel) {
@@ -40,11 +47,14 @@ Pixel PremultipliedPixel(engine::Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 }  // namespace
 
-QuadBatch::QuadBatch() : _program(kQuadVertexShader, kQuadFragmentShader) {
+QuadBatch::QuadBatch()
+    : _textured(kQuadVertexShader, kQuadFragmentShader), _plain(kQuadVertexShader, kPlainFragmentShader) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -74,7 +84,7 @@ void QuadBatch::GrowIndices(size_t quads) {
 
 DrawStats QuadBatch::Draw() {
     if (_runs.empty()) return {};
-    _program.Use();
+
     glBindVertexArray(_layout);
     GrowIndices(_vertices.size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -86,6 +96,7 @@ DrawStats QuadBatch::Draw() {
 
     size_t drawn = 0;
     for (const auto& [state, quads] : _runs) {
+        (state.texture ? _textured : _plain).Use();
         glBindTexture(GL_TEXTURE_2D, state.texture);
         Switch(GL_DEPTH_TEST, state.depthTested);
         Switch(GL_SCISSOR_TEST, state.scissor != glm::ivec4(0));

@@ -14,7 +14,7 @@ namespace host {
 class QuadBatch {
 public:
     struct State {
-        unsigned texture = 0;
+        unsigned texture = 0;  ///< 0 for plain colour, which fills several times faster.
         bool depthTested = false;
         glm::ivec4 scissor{};  ///< x, y, width and height in pixels; all zero for none.
 
@@ -54,7 +54,7 @@ private:
 
     void GrowIndices(size_t quads);
 
-    gl::Program _program;
+    gl::Program _textured, _plain;
     gl::VertexArray _layout;
     gl::Buffer _vertexBuffer, _indexBuffer;
     size_t _indexedQuads = 0;

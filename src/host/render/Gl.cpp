@@ -87,12 +87,24 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     ExpectStatus(_program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
-void Program::Use() const { glUseProgram(_program); }
-int Program::Location(const char* name) const { return glGetUniformLocation(_program, name); }
-void Program::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
-void Program::Set(const char* name, engine::Vec2 value) const { glUniform2fv(Location(name), 1, &value.x); }
-void Program::Set(const char* name, engine::Vec3 value) const { glUniform3fv(Location(name), 1, &value.x); }
-void Program::Set(const char* name, engine::Vec4 value) const { glUniform4fv(Location(name), 1, &value.x); }
+void Program::Use() const {
+    glUseProgram(_program);
+}
+int Program::Location(const char* name) const {
+    return glGetUniformLocation(_program, name);
+}
+void Program::Set(const char* name, float value) const {
+    glUniform1f(Location(name), value);
+}
+void Program::Set(const char* name, engine::Vec2 value) const {
+    glUniform2fv(Location(name), 1, &value.x);
+}
+void Program::Set(const char* name, engine::Vec3 value) const {
+    glUniform3fv(Location(name), 1, &value.x);
+}
+void Program::Set(const char* name, engine::Vec4 value) const {
+    glUniform4fv(Location(name), 1, &value.x);
+}
 void Program::Set(const char* name, const engine::Mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
@@ -113,6 +125,11 @@ RenderTarget::RenderTarget(Size size, int samples)
 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled ? _drawn : _resolved);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::BindResolved() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     glViewport(0, 0, _size.x, _size.y);
 }
 

@@ -75,6 +75,8 @@ public:
     void Bind() const;
     /// Brings the texture up to date and leaves it bound as the framebuffer, without a depth buffer when multisampled.
     void Resolve() const;
+    /// Binds the texture itself for drawing, and sets the viewport.
+    void BindResolved() const;
     unsigned GetTexture() const { return _texture; }
 
 private:

@@ -26,16 +26,19 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     const engine::Camera* camera = engine::Camera::Main();
     _canvases.Prepare(camera ? std::optional(camera->ViewProjection()) : std::nullopt, pace);
 
-    _target->Bind();
+    DrawStats world;
     if (camera) {
+        _target->Bind();
         _scene.Draw(*camera);
+        world = _canvases.DrawWorld();
+        // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
+        _target->Resolve();
     } else {
+        _target->BindResolved();
         glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const DrawStats world = _canvases.DrawWorld();
-    // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
-    _target->Resolve();
+
     const DrawStats screen = screenCanvases == ScreenCanvases::Draw ? _canvases.DrawScreen() : DrawStats{};
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
