@@ -22,12 +22,16 @@ std::string_view WithoutCopySuffix(std::string_view name) {
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
+/// The path may leave out objects between those that it names, such as a popup's window and rows.
 bool PathEndsWith(const Object* object, std::string_view path) {
-    if (!object) return false;
     const size_t slash = path.rfind('/');
     const std::string_view name = path.substr(slash + 1);
     if (object->name != name && WithoutCopySuffix(object->name) != name) return false;
-    return slash == path.npos || PathEndsWith(object->Parent(), path.substr(0, slash));
+    if (slash == path.npos) return true;
+    for (const Object* ancestor = object->Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (PathEndsWith(ancestor, path.substr(0, slash))) return true;
+    }
+    return false;
 }
 
 bool Matches(const Object& object, std::string_view target) {

@@ -6,6 +6,7 @@
 #include "game/core/Events.h"
 #include "game/core/Utilities.h"
 #include "game/data/PlayerDataController.h"
+#include "game/world/GameController.h"
 
 namespace game {
 
@@ -27,7 +28,11 @@ void WarningPopup::OnShowStart() {
 
 void WarningPopup::AgreeButton() {
     if (!IsOpen()) return;
+    GameController& game = *GameController::Instance();
+    if (game.coins < _price) return ShowToast("No Have Coins to Unlock");
+    game.AddCoins(-_price, 1);
     Unlock();
+    game.SaveGame();
     Hide();
 }
 
