@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Popup.h"
 #include "game/core/Layers.h"
+#include "game/world/player/ThirdPersonController.h"
 #include "harness/Harness.h"
 #include "harness/World.h"
 
@@ -79,7 +80,7 @@ WalkEnd Harness::Walk(Vec3 place, float seconds) {
 }
 
 WalkEnd Harness::Follow(const std::function<std::optional<Vec3>()>& goal, float seconds) {
-    const Ref<Object> player = RequirePlayer();
+    const Ref<Object> player = RequirePlayer().GetObject();
     const Ref<Object> camera = scenes::FindByTag(game::tags::kMainCamera);
     Route route;
     Vec3 last = player->Position();

@@ -78,7 +78,7 @@ std::vector<Object*> FindAll(std::string_view target) {
     CollectMatches(scenes::Roots(), target, matches);
     if (matches.size() < 2) return matches;
 
-    const Object* player = Player();
+    const Object* player = scenes::FindByTag(game::tags::kPlayer);
     std::vector<std::pair<decltype(RankOf(*player, player)), Object*>> ranked;
     for (Object* match : matches) ranked.emplace_back(RankOf(*match, player), match);
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
@@ -143,8 +143,6 @@ std::string WhyUntouchable(const Object& object) {
     return reached || (!isUi && ui::TouchRouter::LetsWorldThrough(*widget)) ? "" : "is covered by " + hit.Path();
 }
 
-Object* Player() {
-    return scenes::FindByTag(game::tags::kPlayer);
-}
+
 
 }  // namespace harness

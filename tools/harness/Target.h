@@ -36,7 +36,6 @@ std::optional<Vec2> PixelOf(const Object& object);
 /// Why a finger on its middle would not reach it; empty when it would.
 std::string WhyUntouchable(const Object& object);
 
-/// The player's body, or null.
-Object* Player();
+
 
 }  // namespace harness

@@ -1,8 +1,14 @@
 #include "harness/World.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Popup.h"
 #include "game/core/Layers.h"
+#include "game/world/GameController.h"
+#include "game/world/base/BaseManager.h"
+#include "game/world/base/SlotController.h"
+#include "game/world/controls/CameraLook.h"
+#include "game/world/player/ThirdPersonController.h"
 #include "services/Providers.h"
 
 namespace harness {
@@ -11,6 +17,13 @@ namespace {
 struct FreeCamera {
     Ref<Camera> camera;
 };
+
+template <class T>
+T& Required(const std::string& what) {
+    T* component = scenes::Find<T>();
+    if (!component) throw Failure("this scene has no " + what);
+    return *component;
+}
 
 }  // namespace
 
@@ -22,13 +35,26 @@ std::vector<std::string> OpenPopups() {
 
 std::optional<services::AdFormat> FullScreenAd() { return services::TheProviders().ads->FullScreenAd(); }
 
-Object& RequirePlayer() {
-    Object* player = Player();
-    if (!player) throw Failure("this scene has no player");
-    return *player;
+game::SaveDataSlots FilledSlots() {
+    game::SaveDataSlots records;
+    const auto* bases = scenes::Find<game::BaseManager>();
+    if (!bases) return records;
+    for (const auto& slot : bases->GetObject().GetAllInChildren<game::SlotController>(Inactive::Include)) {
+        const std::optional<game::SaveDataSlot> record = slot->SaveSlot();
+        if (record && record->IdBase == 0) records.push_back(*record);
+    }
+    return records;
 }
 
-void Warp(Vec3 place) { RequirePlayer().SetPosition(place); }
+game::ThirdPersonController& RequirePlayer() { return Required<game::ThirdPersonController>("player"); }
+
+void Warp(Vec3 place) { RequirePlayer().GetObject().SetPosition(place); }
+
+void Look(float yaw, float pitch) { Required<game::CameraLook>("player's camera").SetRotateCam({yaw, pitch}); }
+
+int64_t Coins() { return Required<game::GameController>("coins").coins; }
+
+void AddCoins(int64_t amount) { Required<game::GameController>("coins").AddCoins(amount, 1); }
 
 void PlaceFreeCamera(Vec3 position, Vec3 lookAt) {
     Ref<Camera>& camera = RunLocal<FreeCamera>().camera;

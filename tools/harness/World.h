@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "game/data/PlayerData.h"
+#include "game/world/Fwd.h"
 #include "harness/Target.h"
 #include "services/AdNetwork.h"
 
@@ -12,9 +14,17 @@ namespace harness {
 std::vector<std::string> OpenPopups();
 std::optional<services::AdFormat> FullScreenAd();
 
-/// Throws where the scene has no player.
-Object& RequirePlayer();
+/// The records of the filled slots of the player's base, as they stand now.
+game::SaveDataSlots FilledSlots();
+
+// These throw where the scene has no player, or no coins.
+
+game::ThirdPersonController& RequirePlayer();
 void Warp(Vec3 place);
+/// Turns the player's camera.
+void Look(float yaw, float pitch);
+int64_t Coins();
+void AddCoins(int64_t amount);
 
 /// Opens a popup with sample content; see PopupSamples.cpp.
 void OpenSamplePopup(const std::string& name);

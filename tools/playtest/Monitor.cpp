@@ -15,7 +15,7 @@ namespace {
 Json Percentiles(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto at = [&](double share) {
-        return samples.empty() ? 0 : Rounded(samples[static_cast<size_t>(std::ceil(share * samples.size())) - 1]);
+        return Rounded(samples.empty() ? 0 : samples[static_cast<size_t>(std::ceil(share * samples.size())) - 1]);
     };
     return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "game/world/GameController.h"
+#include "game/world/player/ThirdPersonController.h"
 #include "harness/World.h"
 
 namespace playtest {
@@ -20,18 +22,40 @@ Json AdReport() {
     return ad ? Json(NameOf(*ad)) : Json();
 }
 
+Json PlayerReport() {
+    const auto* player = scenes::Find<game::ThirdPersonController>();
+    if (!player) return nullptr;
+    return {{"position", Coordinates(player->Position())},
+            {"moveSpeed", Rounded(player->moveSpeed)},
+            {"carrying", player->IsCarrying()},
+            {"stunned", player->IsStunned()},
+            {"shield", player->TimeUseShield()}};
+}
+
+Json SlotsReport() {
+    Json slots = Json::array();
+    for (const game::SaveDataSlot& slot : FilledSlots()) {
+        slots.push_back({{"floor", slot.IdFloor}, {"slot", slot.IdSlot}, {"id", slot.IdBrainRot}, {"source", slot.IndexSource}, {"level", slot.Level}, {"coins", slot.Coins}});
+    }
+    return slots;
+}
+
 }  // namespace
 
-double Rounded(double value) {
-    return std::round(value * 100) / 100;
+Json Rounded(double value) {
+const double rounded = std::round(value * 100) / 100;
+return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
 }
 
 Json StateReport() {
     return {{"scene", scenes::ActiveName()},
             {"timeScale", Rounded(Time::Scale())},
-            {"popups", OpenPopups()},
+            {"coins", game::GameController::Instance() ? Json(Coins()) : Json()},
+{"popups", OpenPopups()},
             {"ad", AdReport()},
-            {"faults", FaultCount()}};
+            {"faults", FaultCount()},
+{"player", PlayerReport()},
+{"slots", SlotsReport()}};
 }
 
 Json FindReport(const std::string& target) {

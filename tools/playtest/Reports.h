@@ -8,8 +8,8 @@ namespace playtest {
 
 using Json = nlohmann::ordered_json;
 
-/// To two decimals.
-double Rounded(double value);
+/// To at most two decimals.
+Json Rounded(double value);
 
 Json StateReport();
 Json FindReport(const std::string& target);

@@ -57,7 +57,12 @@ void Session::Run(const std::string& name, Words& words, Json& answer) {
 bool Session::SetUp(const std::string& name, Words& words) {
     if (name == "warp") {
         Warp(words.AreNumbers(3) ? words.Place() : PlaceOf(Find(words.Rest())));
-    } else if (name == "open") {
+    } else if (name == "coins") {
+AddCoins(words.Integer());
+} else if (name == "look") {
+const float yaw = words.Number();
+Look(yaw, words.Number());
+} else if (name == "open") {
         OpenSamplePopup(words.Word());
     } else if (name == "scene") {
         scenes::Load(words.Word());
@@ -92,7 +97,7 @@ void Session::Until(Words& words) {
 
 void Session::Touch(Words& words) {
     using input::TouchPhase;
-    const int finger = words.Integer();
+    const auto finger = static_cast<int>(words.Integer());
     const std::string verb = words.Word();
     if (verb != "down" && verb != "move" && verb != "up") throw Failure("a finger goes down, move or up");
     const TouchPhase phase = verb == "down" ? TouchPhase::Down : verb == "move" ? TouchPhase::Move : TouchPhase::Up;

@@ -40,7 +40,7 @@ std::string Words::Word() {
 }
 
 float Words::Number() { return Required<float>(Word(), "a number"); }
-int Words::Integer() { return Required<int>(Word(), "a whole number"); }
+int64_t Words::Integer() { return Required<int64_t>(Word(), "a whole number"); }
 engine::Vec2 Words::Pixel() { return {Number(), Number()}; }
 engine::Vec3 Words::Place() { return {Number(), Number(), Number()}; }
 

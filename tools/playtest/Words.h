@@ -16,7 +16,7 @@ public:
     bool IsEmpty() const { return _words.empty(); }
     std::string Word();
     float Number();
-    int Integer();
+    int64_t Integer();
     engine::Vec2 Pixel();
     engine::Vec3 Place();
     /// Whether nothing but this many numbers is left.

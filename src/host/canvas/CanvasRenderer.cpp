@@ -21,7 +21,7 @@ bool SameLayout(const ui::TextLook& a, const ui::TextLook& b) {
 
 }  // namespace
 
-void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pace) {
+void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pace, ScreenCanvases screenCanvases) {
     if (++_frame % kFramesToKeepLayouts == 0) {
         std::erase_if(_texts, [&](const auto& entry) { return entry.second.lastUse < _frame - kFramesToKeepLayouts; });
     }
@@ -31,7 +31,7 @@ void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pac
     // The screen comes first, so that it is first to get the frame's time for new pictures.
     const Mat4 pixelsToClip = Compose({-1, -1, 0}, kNoRotation, Vec3(2.f / App().screenSize, 1));
     for (const ui::DrawLayer& layer : _list.layers) {
-        if (!layer.inWorld) Paint(layer, pixelsToClip, _screen);
+        if (!layer.inWorld && screenCanvases == ScreenCanvases::Draw) Paint(layer, pixelsToClip, _screen);
     }
     for (const ui::DrawLayer& layer : _list.layers) {
         if (layer.inWorld && viewProjection) Paint(layer, *viewProjection * layer.toWorld, _world);

@@ -6,6 +6,8 @@
 
 namespace host {
 
+enum class ScreenCanvases { Draw, Omit };
+
 /// Draws the UI's canvases. Needs the GL context for its whole life.
 class CanvasRenderer {
 public:
@@ -13,7 +15,7 @@ public:
 
     /// Takes the UI as it stands and makes the pictures that it needs, before anything of the frame is drawn. Without
     /// a view, the canvases in the world are left out.
-    void Prepare(const std::optional<engine::Mat4>& viewProjection, Pace pace);
+    void Prepare(const std::optional<engine::Mat4>& viewProjection, Pace pace, ScreenCanvases screenCanvases);
     /// Into the bound framebuffer, against its depth buffer.
     DrawStats DrawWorld() { return _world.Draw(); }
     DrawStats DrawScreen() { return _screen.Draw(); }

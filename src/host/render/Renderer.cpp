@@ -24,7 +24,7 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     const gl::Size size = engine::App().screenSize;
     if (!_target || _target->GetSize() != size) _target.emplace(size);
     const engine::Camera* camera = engine::Camera::Main();
-    _canvases.Prepare(camera ? std::optional(camera->ViewProjection()) : std::nullopt, pace);
+    _canvases.Prepare(camera ? std::optional(camera->ViewProjection()) : std::nullopt, pace, screenCanvases);
 
     DrawStats world;
     if (camera) {
@@ -39,7 +39,7 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const DrawStats screen = screenCanvases == ScreenCanvases::Draw ? _canvases.DrawScreen() : DrawStats{};
+    const DrawStats screen = _canvases.DrawScreen();
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
 }

@@ -6,7 +6,7 @@
 
 namespace host {
 
-enum class ScreenCanvases { Draw, Omit };
+
 
 /// Draws whole frames of the running engine at `App().screenSize`: the main camera's view and the canvases in it,
 /// multisampled, and then the screen's canvases. A `Window`, on screen or not, must outlive it.
