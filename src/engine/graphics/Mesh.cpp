@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float kWideShape = 30;     ///< Scenery larger than this has its fog measured at each pixel.
+constexpr float kLandmark = 18;      ///< Round scenery larger than this keeps all its sides.
 constexpr float kFootShade = 0.86f;  ///< Of the sides of scenery, at their foot.
 constexpr float kPatternShade = 0.87f;
 
@@ -32,7 +33,9 @@ void Append(Mesh& mesh, const Part& part, Detail detail, PartMeshes::Use use) {
     const bool scenery = use == PartMeshes::Use::Scenery;
     const bool wide = shape.pattern != Pattern::None || (scenery && LongestSide(bounds) > kWideShape);
     const Color second = shape.patternColor.value_or(shape.color.Shaded(kPatternShade));
-    const Tessellation surface = Tessellate(part, detail);
+    // The sides of a hill are seen from any distance.
+    const bool landmark = scenery && shape.form != Form::Box && LongestSide(bounds) > kLandmark;
+    const Tessellation surface = Tessellate(part, landmark ? Detail::Full : detail);
 
     auto& indices = mesh.Indices(shape.color.a < 1 ? Surface::SeeThrough : wide ? Surface::Wide : Surface::Plain);
     for (const auto& triangle : surface.triangles) {

@@ -30,7 +30,11 @@ void ModelRenderer::SetModel(const std::string& key) {
 Object& ModelRenderer::Bone(std::string_view name) {
     const int bone = _model ? _model->FindBone(name) : -1;
     if (bone < 0) ThrowAbout("the model has no bone", name);
-    return BoneAt(bone);
+    const size_t objectsBefore = _boneObjects.size();
+    Object& object = BoneAt(bone);
+    // While a template is being built, bones stay at rest.
+    if (IsStarted() && _boneObjects.size() > objectsBefore) MoveBoneObjects();
+    return object;
 }
 
 Object& ModelRenderer::BoneAt(int bone) {

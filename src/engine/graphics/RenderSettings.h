@@ -28,7 +28,7 @@ struct Fog {
 struct Sky {
     Color zenith = Color::Hex(0x2b8cf5);
     Color horizon = Color::Hex(0xc4ecff);
-    int clouds = 18;
+    int clouds = 24;
     Color cloudColor = kWhite;
     int stars = 0;
     Color orb = Color::Hex(0xfff6c2);  ///< The disc of the sun or moon; `kClear` for none.

@@ -58,7 +58,7 @@ void Scenery::Draw(DrawList& list) {
         const Detail detail = distance < kCoarseFrom    ? Detail::Full
                               : distance < kDistantFrom ? Detail::Coarse
                                                         : Detail::Distant;
-        // The ground comes last, so that what stands on it saves shading it.
+        // The widest floors come last, since smaller ones lie on them.
         list.meshes.push_back({.mesh = chunk.meshes.Get(detail),
                                .material = material,
                                .firstMatrix = list.matrices.size(),

@@ -21,9 +21,7 @@ public:
     }
 
 private:
-    Color Gradient(float elevation) const {
-        return Lerp(_sky.horizon, _sky.zenith, 1 - std::exp(-elevation / 16));
-    }
+    Color Gradient(float elevation) const { return Lerp(_sky.horizon, _sky.zenith, 1 - std::exp(-elevation / 16)); }
 
     static Quat Facing(Vec2 point) { return Euler(-point.y, point.x, 0); }
 
@@ -66,15 +64,16 @@ private:
     }
 
     void Star() {
-        const Vec2 point{_random.Float(0, 360), 3 + Degrees(std::asin(_random.Float(0, 0.9f)))};
-        const float brightness = _random.Value(), radius = 0.1f + 0.22f * brightness * brightness;
+        const Vec2 point{_random.Float(0, 360), 3 + 65 * std::pow(_random.Value(), 1.8f)};
+        const float brightness = _random.Value(), radius = 0.09f + 0.17f * brightness * brightness;
         const Color color = Lerp(Gradient(point.y), Color::Hex(0xfffbe0), 0.45f + brightness);
         Patch(point, 4, [&](Vec2 unit) { return std::pair(unit * radius, color); });
     }
 
     void Orb() {
         Patch(kOrbBearing, 20, [&](Vec2 unit) {
-            return std::pair(unit * 11.f, unit == Vec2(0) ? Lerp(Gradient(kOrbBearing.y), _sky.orb, 0.7f) : _sky.orb.WithAlpha(0));
+            return std::pair(unit * 11.f,
+                             unit == Vec2(0) ? Lerp(Gradient(kOrbBearing.y), _sky.orb, 0.7f) : _sky.orb.WithAlpha(0));
         });
         Patch(kOrbBearing, 28, [&](Vec2 unit) { return std::pair(unit * 3.2f, _sky.orb); });
     }

@@ -14,11 +14,23 @@ namespace {
 
 using namespace engine;
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
-Vec4 Rgba(Color color) { return {Rgb(color), color.a}; }
+constexpr int kTrianglesPerFlush = 10000;
+
+bool DrawsInSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+Vec4 Rgba(Color color) {
+    return {Rgb(color), color.a};
+}
 
 /// The fog's colour, with its greatest opacity as alpha.
-Color DensestFog(const Fog& fog) { return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0); }
+Color DensestFog(const Fog& fog) {
+    return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0);
+}
 
 void Clear(const DrawList& list) {
     const Color fog = DensestFog(list.settings.fog);
@@ -47,8 +59,12 @@ void SetSurroundings(const gl::Program& program, const DrawList& list) {
 }  // namespace
 
 WorldPainter::WorldPainter(SpriteLookup sprites)
-    : _plain(shaders::PlainSurface()), _wide(shaders::WideSurface()), _finished(shaders::FinishedSurface()),
-      _skyProgram(shaders::Sky()), _sprites(std::move(sprites)) {}
+    : _plain(shaders::PlainSurface()),
+      _wide(shaders::WideSurface()),
+      _finished(shaders::FinishedSurface()),
+      _skyProgram(shaders::Sky()),
+      _sprites(std::move(sprites)),
+      _inSoftware(DrawsInSoftware()) {}
 
 void WorldPainter::Paint(const DrawList& list) {
     std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
@@ -61,7 +77,11 @@ void WorldPainter::Paint(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
     Clear(list);
-    PaintMeshes(list, Pass::Solid);
+    glEnable(GL_CULL_FACE);
+    // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
+    PaintSolid(list, Surface::Wide);
+    PaintSolid(list, Surface::Plain);
+    glDisable(GL_CULL_FACE);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -69,25 +89,38 @@ void WorldPainter::Paint(const DrawList& list) {
     // The sky comes after what hides it, so only the part that is seen gets shaded.
     if (!list.clearColor) PaintSky(list);
     _sprites.PaintShadows(list, stats);
-    PaintMeshes(list, Pass::Blended);
+    PaintBlended(list);
     _sprites.PaintQuads(list, stats);
     glBindVertexArray(0);
 }
 
-void WorldPainter::PaintMeshes(const DrawList& list, Pass pass) {
-    glEnable(GL_CULL_FACE);
-    for (size_t i = 0; i < list.meshes.size(); ++i) {
-        const MeshDraw& draw = list.meshes[pass == Pass::Solid ? i : list.meshes.size() - 1 - i];
-        for (const Surface surface : {Surface::Plain, Surface::Wide, Surface::SeeThrough}) {
-            const bool blended = surface == Surface::SeeThrough || draw.material.tint.a < 1;
-            if (blended != (pass == Pass::Blended) || draw.mesh->Indices(surface).empty()) continue;
-            PaintSurface(list, draw, surface);
+void WorldPainter::PaintSolid(const DrawList& list, Surface surface) {
+    int flushedAt = stats.triangles;
+    for (const MeshDraw& draw : list.meshes) {
+        if (draw.material.tint.a < 1) continue;
+        PaintSurface(list, draw, surface);
+        if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = stats.triangles;
         }
+    }
+    if (_inSoftware && stats.triangles > flushedAt) glFlush();
+}
+
+void WorldPainter::PaintBlended(const DrawList& list) {
+    glEnable(GL_CULL_FACE);
+    for (auto draw = list.meshes.rbegin(); draw != list.meshes.rend(); ++draw) {
+        if (draw->material.tint.a < 1) {
+            PaintSurface(list, *draw, Surface::Wide);
+            PaintSurface(list, *draw, Surface::Plain);
+        }
+        PaintSurface(list, *draw, Surface::SeeThrough);
     }
     glDisable(GL_CULL_FACE);
 }
 
 void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {
+    if (draw.mesh->Indices(surface).empty()) return;
     const bool wide = surface == Surface::Wide && draw.material.tint.a >= 1;
     const gl::Program& program = wide ? _wide : draw.finish == Finish::None ? _plain : _finished;
     program.Use();

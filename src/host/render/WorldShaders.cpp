@@ -14,6 +14,7 @@ uniform float uFogDensity;
 
 vec3 ThroughAir(vec3 color, vec3 fromFocus, float depth, float fogShare) {
     color = mix(color, uHaze, clamp((depth - 140.0) / 1400.0, 0.0, 1.0));
+    if (uFog.a == 0.0) return color;
     return mix(color, uFog.rgb, uFog.a * fogShare * (1.0 - exp2(-uFogDensity * length(fromFocus))));
 }
 )";
@@ -64,7 +65,8 @@ float Gloss() {
 vec3 Toy(vec3 color) {
     vec3 light = Light();
     light += max(dot(normal, toEye), 0.0) * 0.5 * max(1.04 - light, 0.0);
-    return Paint(color, light) + (uSkyLight * Rim() * 0.16 * (normal.y * 0.4 + 0.6) + uSun * Gloss() * 0.22) * (1.0 - aFlags.y);
+    vec3 sheen = uSkyLight * Rim() * 0.16 * (normal.y * 0.4 + 0.6) + uSun * Gloss() * 0.22;
+    return Paint(color, light) + sheen * (1.0 - aFlags.y);
 }
 
 vec4 Seen(vec3 color) {
@@ -122,7 +124,7 @@ const vec4 kPatterns[8] = vec4[](vec4(0), vec4(1, 0, 0, 0), vec4(1, 0, 0, 0), ve
 void main() {
     Place();
     vec3 light = Light();
-    light += 0.2 * max(1.04 - light, 0.0);
+    light += 0.32 * max(1.04 - light, 0.0);
     vColor = Paint(aColor.rgb, light);
     vToSecond = Paint(aPatternColor, light) - vColor;
     vFromFocus = position - uFocus;
@@ -143,17 +145,20 @@ void main() {
     vec2 cell = vec2(vCell.x + floor(vCell.y) * vPattern.w, vCell.y);
     vec2 wave = abs(fract(cell * 0.5 + 0.25) * 2.0 - 1.0) - 0.5;
     vec2 side = clamp(wave * sharpness * 1.6, -1.0, 1.0);
-    float checker = 0.5 + 0.5 * side.x * side.y;
-
-    vec2 jointWidth = vec2(0.045 - 0.02 * vPattern.w, 0.045);
-    vec2 joints = clamp((jointWidth - abs(wave)) * sharpness + 0.5, vec2(0.0), min(2.0 * jointWidth * sharpness, 1.0));
-
-    vec2 inCell = fract(cell) - 0.5;
-    float studSharpness = min(sharpness.x, sharpness.y);
-    float stud = clamp((0.085 - dot(inCell, inCell)) * studSharpness * 1.7 + 0.5, 0.0, 1.0);
-    stud *= (0.75 + 1.8 * (inCell.x + inCell.y)) * min(studSharpness * 0.25, 1.0);
-
-    float second = min(dot(vec3(checker, max(joints.x, joints.y), stud), vPattern.xyz), 1.25);
+    float second = (0.5 + 0.5 * side.x * side.y) * vPattern.x;
+    if (vPattern.y > 0.0) {
+        vec2 width = vec2(0.045 - 0.02 * vPattern.w, 0.045);
+        vec2 joints = clamp((width - abs(wave)) * sharpness + 0.5, vec2(0.0), min(2.0 * width * sharpness, 1.0));
+        second += max(joints.x, joints.y);
+    }
+    if (vPattern.z > 0.0) {
+        // A light top over its own shadow.
+        vec2 fromTop = fract(cell) - 0.48, fromShadow = fromTop - vec2(0.03, -0.06);
+        float sharpest = min(sharpness.x, sharpness.y);
+        vec2 discs = vec2(0.07, 0.085) - vec2(dot(fromTop, fromTop), dot(fromShadow, fromShadow));
+        discs = clamp(discs * sharpest * 1.7 + 0.5, 0.0, 1.0);
+        second = mix(discs.y * 1.3, -0.5, discs.x) * min(sharpest * 0.2, 1.0);
+    }
     color = vec4(ThroughAir(vColor + vToSecond * second, vFromFocus, 1.0 / gl_FragCoord.w, 1.0), 1.0);
 }
 )"};
@@ -188,12 +193,14 @@ void main() {
         vSparkle.x = glint * 0.08 + pow(max(glint, 0.0), 8.0) * 0.17;
     } else if (uFinish == 3.0) {
         vec3 drift = sin(aPosition.yzx * 1.1 + aPosition * 0.6 + uTime * 0.6) * 0.5 + 0.5;
-        finished = vec3(0.09, 0.03, 0.27) + (vec3(0.62, 0.08, 0.62) * drift.x + vec3(0.0, 0.28, 0.6) * drift.y) * (0.2 + tone * 0.6) * (0.6 + shine * 0.6);
+        vec3 nebula = vec3(0.62, 0.08, 0.62) * drift.x + vec3(0.0, 0.28, 0.6) * drift.y;
+        finished = vec3(0.09, 0.03, 0.27) + nebula * (0.2 + tone * 0.6) * (0.6 + shine * 0.6);
         finished += vec3(0.75, 0.35, 1.0) * Rim() * 0.8;
         vSparkle.y = 1.0;
     } else {
         vec3 hue = Hue(aPosition.y * 0.19 + aPosition.x * 0.06 - uTime * 0.35);
-        finished = mix(hue, vec3(1.0), 0.1 + tone * 0.2) * (0.56 + tone * 0.3 + shine * 0.3) + Rim() * 0.2 + Gloss() * 0.2;
+        finished = mix(hue, vec3(1.0), 0.1 + tone * 0.2) * (0.56 + tone * 0.3 + shine * 0.3);
+        finished += (Rim() + Gloss()) * 0.2;
     }
     vSparkle *= 1.0 - aFlags.z;
     vStarField = aPosition * 2.4;
