@@ -18,6 +18,9 @@ protected:
         player.onJump.Connect(player, [this](bool down) { jumps.push_back(down); });
     }
 
+    /// The player lets go of its keys as the run ends, which must happen while the lists below are still there.
+    ~InputTest() override { run.reset(); }
+
     PlayerInput& player = Object::Create("Player").Add<PlayerInput>();
     std::vector<TouchPhase> phases;
     std::vector<Vec2> moves;
