@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/home/HomeScene.h"
+#include "content/home/HomeView.h"
 #include "content/loading/LoadingScene.h"
 #include "content/monetization/Monetization.h"
 #include "content/popups/MessagePopups.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     game::RegisterTables();
 
     // Templates and popups
+    RegisterHomeView();
     RegisterMessagePopups();
 
     // Scenes

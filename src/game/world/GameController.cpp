@@ -84,6 +84,10 @@ void GameController::SaveGame() {
     if (bases && !MonetizeManager::IsHomeScene()) bases->SaveDataSlots();
 }
 
+void GameController::SaveBeforeLeaving() {
+    if (!GameModeManager::Instance()->IsFindMode()) SaveGame();
+}
+
 void GameController::SaveCurrentcy() {
     if (OwnsLiveData()) ServiceLocator::Resolve<PlayerDataController>().SetCoins(coins);
 }

@@ -36,6 +36,8 @@ public:
     /// Writes the balance and the base's slots. Whoever sells something that is saved at once calls this too.
     /// Does nothing once another mode's data has become the live one.
     void SaveGame();
+    /// `SaveGame`, except on a find map, whose balance is only borrowed from another mode.
+    void SaveBeforeLeaving();
     /// Writes the balance alone.
     void SaveCurrentcy();
 
