@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-
-#include "engine/core/App.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AssetText.h"
 #include "engine/graphics/Model.h"
@@ -18,15 +15,8 @@ using namespace engine;
 constexpr int kClipFrames = 8;
 
 std::vector<std::string> ModelKeys(const std::string& keyOrFolder) {
-    const std::filesystem::path root = App().AssetPath("models");
-    if (!is_directory(root / keyOrFolder)) return {keyOrFolder};
-    std::vector<std::string> keys;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(root / keyOrFolder)) {
-        if (file.path().extension() == ".model")
-            keys.push_back(file.path().lexically_relative(root).replace_extension());
-    }
-    std::ranges::sort(keys);
-    return keys;
+    const std::vector<std::string> inFolder = AssetKeys("models", keyOrFolder);
+    return inFolder.empty() ? std::vector{keyOrFolder} : inFolder;
 }
 
 void AddClip(std::vector<Cell>& cells, const Model& model, Finish finish, const Request& request) {

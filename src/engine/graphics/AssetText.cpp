@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -91,6 +92,17 @@ void ReadAssetLines(const std::string& path, int depth, const std::function<void
             throw std::runtime_error(fmt::format("{}:{}: {}", path, number, error.what()));
         }
     }
+}
+
+std::vector<std::string> AssetKeys(const std::string& kind, const std::string& folder) {
+    const std::filesystem::path root = App().AssetPath(kind);
+    std::vector<std::string> keys;
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder, noSuchFolder)) {
+        if (file.is_regular_file()) keys.push_back(file.path().lexically_relative(root).replace_extension());
+    }
+    std::ranges::sort(keys);
+    return keys;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ Vec3 ParseVector(const std::string& text);
 /// folder. `depth` counts the files that led here, to catch one that includes itself.
 void ReadAssetLines(const std::string& path, int depth, const std::function<void(AssetLine&)>& read);
 
+/// The keys of the files under `kind` ("models") in the asset folder, in order; only those in its `folder` when given.
+std::vector<std::string> AssetKeys(const std::string& kind, const std::string& folder = {});
+
 /// What `load` made of this file when it was first asked for; it is kept for the life of the process.
 template <class Asset, class Load>
 const Asset& CachedAsset(const std::string& fullPath, Load load) {

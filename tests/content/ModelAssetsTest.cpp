@@ -1,0 +1,35 @@
+#include "engine/graphics/AnimationController.h"
+#include "engine/graphics/AssetText.h"
+#include "engine/graphics/Model.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ModelAssetsTest = test::EngineTest;
+
+TEST_F(ModelAssetsTest, EveryModelLoadsAndHasSomethingToShowAtAnyDistance) {
+    const auto keys = AssetKeys("models");
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        const Model& model = Model::Load(key);
+        if (key == "characters/skeleton") continue;
+        EXPECT_GT(model.meshes.Get(Detail::Distant)->TriangleCount(), 0u) << key;
+        for (const Vertex& vertex : model.meshes.Get(Detail::Close)->vertices) {
+            ASSERT_TRUE(std::isfinite(Length(vertex.position))) << key;
+        }
+    }
+}
+
+TEST_F(ModelAssetsTest, EveryControllerLoadsAndMovesOnlyBonesOfTheSkeleton) {
+    const auto keys = AssetKeys("animations");
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        for (const auto& slot : AnimationController::Load(key).slots) {
+            EXPECT_GE(Model::Load("characters/skeleton").FindBone(slot.bone), 0) << key << " moves " << slot.bone;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

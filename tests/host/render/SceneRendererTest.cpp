@@ -1,0 +1,107 @@
+#include "host/render/SceneRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Scenery.h"
+#include "host/Window.h"
+#include "host/render/Gl.h"
+#include "support/AssetTest.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+using test::IsNear;
+
+constexpr int kSide = 64;
+
+/// A small square picture from the origin along +z.
+class SceneRendererTest : public test::AssetTest {
+protected:
+    SceneRendererTest() {
+        App().screenSize = {kSide, kSide};
+        WriteModel("lamp", "box 0,0,0 4,4,4 #ff0000 glow");
+    }
+
+    /// Of the bound framebuffer, from 0 to 1.
+    static Vec4 PixelAt(gl::Size place) {
+        glm::vec<4, uint8_t> bytes;
+        glReadPixels(place.x, place.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bytes);
+        return Vec4(bytes) / 255.f;
+    }
+
+    /// `point` runs from 0 to 1 across a region that is `side` pixels wide.
+    static Vec4 PixelOf(const TextureRegion& region, float side, Vec2 point) {
+        const gl::Name<gl::Kind::Framebuffer> reader;
+        glBindFramebuffer(GL_FRAMEBUFFER, reader);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+        return PixelAt((region.bottomLeft / (region.topRight - region.bottomLeft) + point) * (side - 1));
+    }
+
+    Vec3 Middle() {
+        target.Bind();
+        renderer.Draw(camera);
+        target.Resolve();
+        return PixelAt(gl::Size(kSide / 2));
+    }
+
+    Window context{Window::Kind::Offscreen, {kSide, kSide}};
+    SceneRenderer renderer{{}};
+    gl::RenderTarget target{{kSide, kSide}};
+    Camera& camera = Object::Create("camera").Add<Camera>();
+};
+
+TEST_F(SceneRendererTest, FogIsMeasuredFromTheFocusAndCapped) {
+    Object::Create("map").Add<Scenery>().Add({.position = {0, 0, 101}, .size = {200, 200, 2}, .color = kBlack});
+    RenderSettings::Current().fog = {.enabled = true, .color = kWhite, .density = 0.1f, .maxOpacity = 0.6f};
+    EXPECT_TRUE(IsNear(Middle(), Vec3(0.6f), 0.02f));
+    camera.focus = Vec3(0, 0, 100);
+    EXPECT_LT(Middle().r, 0.1f);
+}
+
+TEST_F(SceneRendererTest, SeeThroughModelsBlendFromFarToNear) {
+    camera.clearColor = kBlack;
+    Object::Create("near", {0, 0, 10}).Add<ModelRenderer>("lamp").material = {.tint = {0, 0, 0, 0.5f},
+                                                                              .emission = {0, 1, 0}};
+    Object::Create("far", {0, 0, 20}).Add<ModelRenderer>("lamp").material.tint.a = 0.5f;
+    EXPECT_TRUE(IsNear(Middle(), {0.25f, 0.5f, 0}, 0.02f));
+}
+
+TEST_F(SceneRendererTest, AnIconIsDrawnOnceOnAClearGroundWithoutDisturbingThePass) {
+    constexpr float kIconSide = 256;
+    target.Bind();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.Resolve();
+    const TextureRegion plain = renderer.Picture(Sprite::FromModel("lamp"));
+    const TextureRegion gold = renderer.Picture(Sprite::FromModel("lamp", "gold"));
+    renderer.Picture(Sprite::FromModel("lamp"));
+    EXPECT_EQ(renderer.TakeStats().drawCalls, 2);
+    EXPECT_EQ(PixelAt({1, 1}), Vec4(0, 0, 1, 1));
+
+    EXPECT_EQ(PixelOf(plain, kIconSide, {0.5f, 0.5f}), Vec4(1, 0, 0, 1));
+    EXPECT_EQ(PixelOf(plain, kIconSide, {0.01f, 0.01f}), Vec4(0));
+    EXPECT_GT(PixelOf(gold, kIconSide, {0.5f, 0.5f}).g, 0.25f);
+
+    ExpectFaults(1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(renderer.Picture(Sprite::FromModel("gone")).texture, 0u);
+}
+
+TEST_F(SceneRendererTest, ACamerasTextureFollowsTheScene) {
+    camera.targetTexture = "preview";
+    camera.targetSize = {kSide, kSide};
+    camera.clearColor = kClear;
+    Object& lamp = Object::Create("lamp", {0, 3, 10});
+    lamp.Add<ModelRenderer>("lamp");
+    const auto upperPixel = [&] { return PixelOf(renderer.Picture(Sprite::FromCamera("preview")), kSide, {0.5f, 0.75f}); };
+    EXPECT_EQ(upperPixel(), Vec4(1, 0, 0, 1));
+    lamp.SetPosition({0, -3, 10});
+    Step();
+    EXPECT_EQ(upperPixel(), Vec4(0));
+}
+
+}  // namespace
+}  // namespace host
