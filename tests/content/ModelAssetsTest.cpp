@@ -21,12 +21,13 @@ TEST_F(ModelAssetsTest, EveryModelLoadsAndHasSomethingToShowAtAnyDistance) {
     }
 }
 
-TEST_F(ModelAssetsTest, EveryControllerLoadsAndMovesOnlyBonesOfTheSkeleton) {
+TEST_F(ModelAssetsTest, EveryControllerLoadsAndMovesOnlyBonesThatExist) {
     const auto keys = AssetKeys("animations");
     ASSERT_FALSE(keys.empty());
     for (const std::string& key : keys) {
+        const Model& figure = Model::Load(key == "boss" ? "characters/boss" : "characters/skeleton");
         for (const auto& slot : AnimationController::Load(key).slots) {
-            EXPECT_GE(Model::Load("characters/skeleton").FindBone(slot.bone), 0) << key << " moves " << slot.bone;
+            EXPECT_GE(figure.FindBone(slot.bone), 0) << key << " moves " << slot.bone;
         }
     }
 }

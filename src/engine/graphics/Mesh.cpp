@@ -92,8 +92,8 @@ const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
         auto mesh = std::make_shared<Mesh>();
         for (const Part& part : _parts) {
             // Discs cost next to nothing, and a face needs its pupils.
-            const bool pupil = part.shape.form == Form::Disc && detail != Detail::Distant;
-            if (pupil || LongestSide(BoundsOf(part)) >= SmallestPart(detail)) Append(*mesh, part, detail, _use);
+            const float worth = part.shape.form == Form::Disc ? 2.5f : 1;
+            if (LongestSide(BoundsOf(part)) * worth >= SmallestPart(detail)) Append(*mesh, part, detail, _use);
         }
         kept = std::move(mesh);
     }

@@ -28,7 +28,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
-    _emitting = false;
+    _emitting = _awaitsDespawn = false;
     _particles.clear();
 }
 
