@@ -21,7 +21,6 @@ void AddManagers() {
 }
 
 void AddTitle(Object& screen) {
-    kit::Rays(screen, "rays", kit::Around(kit::kCentre, {0, 200}, {1500, 1500}), kWhite.WithAlpha(0.5f));
     Object& title = kit::Node(screen, "title", kit::Around(kit::kCentre, {0, 290}, {1300, 400}));
     kit::Label(title, "brainrot", kit::TopStrip(230), "BRAINROT", {.size = 220, .color = kit::kGoldText});
     kit::Label(title, "heist", kit::BottomStrip(200, 10), "HEIST", {.size = 190});
@@ -38,7 +37,7 @@ void AddParade(Object& screen) {
                                      {"brainrots/teapotto", 370},
                                      {"brainrots/ticka", 310},
                                      {"brainrots/conelli", 270}};
-    Object& parade = kit::Row(screen, "parade", kit::Around(kit::kCentre, {0, -110}, {1700, 370}), 10, kit::kBottom);
+    Object& parade = kit::Row(screen, "parade", kit::At(kit::kBottom, {0, 235}, {1700, 370}), 10, kit::kBottom);
     CheatManager::Instance()->loadingCvs = parade.Add<ui::CanvasGroup>();
     for (const auto& [model, size] : kMarchers) {
         const float phase = 0.3f * static_cast<float>(parade.Children().size());
