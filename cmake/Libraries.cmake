@@ -12,7 +12,7 @@ target_link_libraries(bullet INTERFACE BulletDynamics BulletCollision LinearMath
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(recast INTERFACE)
 target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE})
-target_link_libraries(recast INTERFACE DetourCrowd DetourTileCache Detour Recast)
+target_link_libraries(recast INTERFACE Detour Recast)
 
 if(NOT BRAINROT_HEADLESS)
   find_package(benchmark REQUIRED)

@@ -5,6 +5,9 @@
 #include "content/loading/LoadingScene.h"
 #include "content/monetization/Monetization.h"
 #include "content/popups/MessagePopups.h"
+#include "content/steal/StealScene.h"
+#include "content/world/BrainrotTemplates.h"
+#include "content/world/PlayerTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameConstants.h"
 #include "game/data/Tables.h"
@@ -16,12 +19,15 @@ void RegisterContent() {
     game::RegisterTables();
 
     // Templates and popups
+    RegisterPlayerTemplates();
+    RegisterBrainrotTemplates();
     RegisterHomeView();
     RegisterMessagePopups();
 
     // Scenes
     RegisterLoadingScene();
     RegisterHomeScene();
+    RegisterStealScene();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using namespace game;
 
 void AddManagers() {
-    Object::Create("GameSingleton").Add<GameSingleton>().steelBtnSprite = kit::IconSprite("hand");
+    Object::Create("GameSingleton").Add<GameSingleton>().steelBtnSprite = kit::IconSprite("steal");
     Object::Create("GameModeManager").Add<GameModeManager>().dontDestroyOnLoad = true;
 }
 

@@ -1,0 +1,127 @@
+#include "content/steal/StealMap.h"
+
+#include "content/steal/StealLayout.h"
+#include "content/world/MapBuilder.h"
+#include "engine/graphics/ModelRenderer.h"
+
+namespace content::steal {
+namespace {
+
+constexpr float kFar = 1100;
+
+void AddGround(MapBuilder& ground) {
+    const Shape lawn{.color = Color::Hex(0x6fd13f),
+                     .pattern = Pattern::StripesZ,
+                     .patternSize = 14,
+                     .patternColor = Color::Hex(0x64c638)};
+    const Shape arena{.color = Color::Hex(0x86e04c),
+                      .pattern = Pattern::Checker,
+                      .patternSize = 10,
+                      .patternColor = Color::Hex(0x72d040)};
+    const Shape street{.color = Color::Hex(0xffdf9e),
+                       .pattern = Pattern::Bricks,
+                       .patternSize = 6,
+                       .patternColor = Color::Hex(0xeec47c)};
+    const Shape warning{
+        .color = Color::Hex(0xff5252), .pattern = Pattern::StripesX, .patternSize = 5, .patternColor = kWhite};
+    const auto lay = [&](Rect area, const Shape& look) { ground.Decor(MapBuilder::Slab(area, kGround, look)); };
+
+    // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
+    lay(Area(-kArenaHalfWidth, kArenaEnd, kArenaHalfWidth, kPlayAreaLine - 3), arena);
+    lay(Area(-kArenaHalfWidth, kPlayAreaLine - 3, kArenaHalfWidth, kPlayAreaLine), warning);
+    lay(Area(-kFar, kPlayAreaLine, kFar, kGateLine), street);
+    lay(Area(-kFar, kGateLine, kFar, kFar), lawn);
+    lay(Area(-kFar, -kFar, -kArenaHalfWidth, kPlayAreaLine), lawn);
+    lay(Area(kArenaHalfWidth, -kFar, kFar, kPlayAreaLine), lawn);
+    lay(Area(-kArenaHalfWidth, -kFar, kArenaHalfWidth, kArenaEnd), lawn);
+    ground.Block(Vec3(kRoom.Centre().x, kGround - 4, kRoom.Centre().z),
+                 {kRoom.Size().x + 100, 8, kRoom.Size().z + 100});
+}
+
+void AddFence(MapBuilder& map, Vec3 from, Vec3 to) {
+    const Vec3 middle = (from + to) / 2.f;
+    const Vec3 span = glm::abs(to - from);
+    map.Decor({.position = middle + kUp * 2.f,
+               .size = glm::max(span + Vec3(3), Vec3(3, 4.5f, 3)),
+               .color = Color::Hex(0x2fa648),
+               .pattern = Pattern::Checker,
+               .patternSize = 2.5f,
+               .patternColor = Color::Hex(0x38b552)});
+}
+
+void AddFences(MapBuilder& map) {
+    map.Enclose(kRoom);
+    for (const float side : {-1.f, 1.f}) {
+        const float arena = side * (kArenaHalfWidth + 1.5f), town = side * (kTownHalfWidth + 1.5f);
+        AddFence(map, At(arena, kArenaEnd - 1.5f), At(arena, kPlayAreaLine - 1.5f));
+        AddFence(map, At(arena, kPlayAreaLine - 1.5f), At(town, kPlayAreaLine - 1.5f));
+        AddFence(map, At(town, kPlayAreaLine - 1.5f), At(town, kTownBack + 1.5f));
+        // The parks on either side of the play area are only to be looked at.
+        const Vec3 park = (At(side * kArenaHalfWidth, kArenaEnd) + At(side * kTownHalfWidth, kPlayAreaLine)) / 2.f;
+        map.Boundary({park.x, kRoom.Centre().y, park.z},
+                     {kTownHalfWidth - kArenaHalfWidth, kRoom.Size().y + 2, kPlayAreaLine - kArenaEnd});
+    }
+    AddFence(map, At(-kArenaHalfWidth, kArenaEnd - 1.5f), At(kArenaHalfWidth, kArenaEnd - 1.5f));
+    AddFence(map, At(-kTownHalfWidth, kTownBack + 1.5f), At(kTownHalfWidth, kTownBack + 1.5f));
+}
+
+void DressStreet(MapBuilder& map) {
+    for (const float side : {-1.f, 1.f}) {
+        for (const float gap : {0.5f, 1.5f}) {
+            const float x = side * gap * base::kSpacing;
+            map.Prop("lamp", At(x, kGateLine - 2), 0, 1.2f, {1, 12, 1});
+            map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 14), x, 0.95f, {2, 10, 2});
+        }
+        map.Prop("bench", At(side * 125, kPlayAreaLine + 3));
+        map.Prop("bunting", At(side * 150, kPlayAreaLine - 4), 0, 1.5f);
+        map.Prop(side < 0 ? "shop" : "house", At(side * (kTownHalfWidth + 24), 36), -side * 90, 2);
+    }
+}
+
+void DressPark(MapBuilder& map) {
+    const std::vector<std::string> trees{"tree_round", "pine", "tree_apple", "tree_tall", "tree_autumn", "pine"};
+    const std::vector<std::string> tufts{"grass", "flowers", "grass", "flower", "grass", "pebbles"};
+    map.Scatter(trees, Area(-185, -170, -114, -2), kGround, 14, 1, 1.5f);
+    map.Scatter(trees, Area(114, -170, 185, -2), kGround, 14, 2, 1.5f);
+    map.Scatter(trees, Area(-110, -195, 110, -158), kGround, 12, 3, 1.6f);
+    map.Scatter({"pine", "tree_tall", "tree_round"}, Area(-230, kTownBack + 12, 230, kTownBack + 45), kGround, 16, 4,
+                1.8f);
+    map.Scatter(tufts, Area(-96, kArenaEnd + 4, 96, 4), kGround, 36, 5);
+    for (const float side : {-1.f, 1.f}) {
+        map.Prop("mushroom_giant", At(side * 92, kArenaEnd + 9), side * 40, 1.2f, {4, 12, 4});
+        map.Prop("mushroom", At(side * 94, kArenaEnd + 24), 0, 1);
+        map.Prop("boulder", At(side * 95, -48 + side * 14), 90, 0.8f, {13, 7, 8});
+    }
+}
+
+void AddHorizon(MapBuilder& map) {
+    constexpr int kHills = 14;
+    for (int i = 0; i < kHills; ++i) {
+        const float yaw = 360.f * i / kHills;
+        const float wobble = static_cast<float>(i * 7 % 5) / 4;
+        map.Prop("hill", At(0, 0) + YawDirection(yaw) * (390 + 50 * wobble), yaw, 1.6f + 0.7f * wobble);
+        map.Prop("mountain", At(0, 0) + YawDirection(yaw + 12) * (760 - 70 * wobble), yaw * 3, 2.4f - 0.9f * wobble);
+    }
+    map.Prop("clock_tower", At(150, -215), -20, 1.7f);
+    const auto moving = [](const char* model, Vec3 position, float yaw, float scale) {
+        Object::Create("Landmark", position).SetYaw(yaw).SetLocalScale(scale).Add<ModelRenderer>(model).drawDistance =
+            900;
+    };
+    moving("scenery/windmill", At(-95, -225), 15, 2.2f);
+    moving("scenery/balloon", At(55, -270) + kUp * 62.f, 0, 1.5f);
+}
+
+}  // namespace
+
+Scenery& AddMap() {
+    MapBuilder ground(Object::Create("Ground"));
+    AddGround(ground);
+    MapBuilder map(Object::Create("Map"));
+    AddFences(map);
+    DressStreet(map);
+    DressPark(map);
+    AddHorizon(map);
+    return ground.scenery;
+}
+
+}  // namespace content::steal

@@ -1,0 +1,214 @@
+#include "content/world/Bases.h"
+
+#include <fmt/core.h>
+
+#include "content/kit/Kit.h"
+#include "content/world/Slot.h"
+#include "engine/graphics/ModelRenderer.h"
+#include "engine/physics/Collider.h"
+#include "game/world/base/BaseManager.h"
+#include "game/world/base/BaseUnlocks.h"
+#include "game/world/base/FloorController.h"
+#include "game/world/base/SlotController.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+using namespace base;
+
+constexpr int kFloors = 3;
+constexpr float kHalf = kWidth / 2;
+constexpr float kStairwell = 74;  ///< The stairs run along the back wall, from this depth on.
+constexpr float kStairEnd = 18;   ///< Their foot is this far left of the middle, their head as far right.
+constexpr float kLadderX = 21;
+constexpr Color kTrim = Color::Hex(0xfff7e8);
+constexpr std::array kBaseColors{Color::Hex(0x2fa8ff), Color::Hex(0xff5d5d), Color::Hex(0xffb627), Color::Hex(0xa96bff),
+                                 Color::Hex(0x22cfae)};
+
+/// Builds the floors and fittings of one base.
+class BaseBuilder {
+public:
+    BaseBuilder(Object& root, Color color, bool players)
+        : _root(root), _base(root.Add<BaseController>()), _color(color), _players(players) {}
+
+    BaseController& Build() {
+        if (_players) _unlock = &_root.Add<BaseUnlockFloor>();
+        for (int level = 0; level < kFloors; ++level) AddFloor(level);
+        _base._doorPoint = _root.AddChild("DoorPoint", {0, 0, -4});
+        AddUpgradeButton();
+        return _base;
+    }
+
+private:
+    void AddFloor(int level) {
+        MapBuilder floor(_root.AddChild(fmt::format("Floor{}", level + 1), kUp * (level * kStorey)));
+        floor.root.Add<FloorController>();
+        if (_unlock) _unlock->_floors[level] = floor.root;
+
+        AddDeck(floor, level);
+        AddWalls(floor, level);
+        for (const float side : {-1.f, 1.f}) {
+            for (int row = 0; row < 4; ++row) AddSlot(floor, {side * 10, 0, 15.f + row * 14}, -side * 90, _color);
+        }
+        if (level + 1 < kFloors) AddStairs(floor, level + 1);
+        if (level == 0) {
+            AddGate(floor);
+            AddBasement(floor);
+        } else {
+            floor.Ladder({LadderX(level), -level * kStorey, -0.9f}, level * kStorey, 0, kit::kYellow);
+        }
+    }
+
+    static float LadderX(int level) { return level == 1 ? kLadderX : -kLadderX; }
+
+    void AddDeck(MapBuilder& floor, int level) const {
+        const Shape tiles{.color = Lerp(_color, kWhite, 0.8f),
+                          .pattern = Pattern::Checker,
+                          .patternSize = 7,
+                          .patternColor = Lerp(_color, kWhite, 0.68f)};
+        floor.Solid(MapBuilder::Slab({{-kHalf, 0}, {kHalf, level == 0 ? kDepth : kStairwell}}, 0, tiles, 1.5f));
+        if (level == 0) return;
+        floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, 1.5f));
+        floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, 1.5f));
+        // The pillars that it stands on.
+        for (const float x : {-kHalf, kHalf}) {
+            for (const float z : {0.f, kDepth / 2, kDepth}) {
+                floor.Decor({.position = {x, 2.2f - kStorey / 2, z},
+                             .size = {3, kStorey + 4.4f, 3},
+                             .color = kTrim,
+                             .bevel = 0});
+            }
+        }
+    }
+
+    /// A parapet to look at, and an unseen wall up to the next floor.
+    void AddWall(MapBuilder& floor, Vec2 from, Vec2 to, float height) const {
+        const Vec2 middle = (from + to) / 2.f;
+        const Vec2 span = glm::abs(to - from);
+        const auto course = [&](float bottom, float top, float thickness, Shape look) {
+            const Vec2 half = glm::max(span, Vec2(thickness)) / 2.f;
+            floor.Decor(MapBuilder::Slab({middle - half, middle + half}, top, look, top - bottom));
+        };
+        course(-1.6f, height, 1.4f, {.color = _color, .pattern = Pattern::Bricks, .patternSize = 4});
+        course(height, height + 0.7f, 2.2f, {.color = kTrim});
+        floor.Boundary({middle.x, kStorey / 2, middle.y}, {std::max(span.x, 1.4f), kStorey, std::max(span.y, 1.4f)});
+    }
+
+    void AddWalls(MapBuilder& floor, int level) const {
+        const float height = level == 0 ? 4.5f : 3;
+        const float opening = level == 0 ? 0 : LadderX(level);
+        const float gap = level == 0 ? kGateWidth / 2 : 3.5f;
+        AddWall(floor, {-kHalf, 0}, {opening - gap, 0}, height);
+        AddWall(floor, {opening + gap, 0}, {kHalf, 0}, height);
+        AddWall(floor, {-kHalf, 0}, {-kHalf, kDepth}, height);
+        AddWall(floor, {kHalf, 0}, {kHalf, kDepth}, height);
+        AddWall(floor, {-kHalf, kDepth}, {kHalf, kDepth}, height);
+        AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2);
+        if (level + 1 < kFloors) return;
+        for (const float x : {-kHalf, kHalf}) floor.Prop("flag", {x, 4, 0}, 90, 1.1f);
+    }
+
+    void AddGate(MapBuilder& floor) {
+        constexpr float kPost = kGateWidth / 2 + 1.5f;
+        for (const float x : {-kPost, kPost}) {
+            floor.Decor({.position = {x, 8, 0}, .size = {3, 17, 3}, .color = kTrim});
+            floor.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
+        }
+        floor.Decor({.position = {0, 18.4f, -0.4f}, .size = {kGateWidth + 10, 5, 3}, .color = _color.Shaded(0.8f)});
+        _base.YourBaseText = kit::Sign(floor.root, "YourBaseText", {0, 18.4f, -2.1f}, "Home Sweet Home", kClear,
+                                       {.size = {700, 140}, .width = 27, .range = 320, .faceCamera = false});
+        _base.YourBaseIcon = kit::Sign(floor.root, "YourBaseIcon", {0, 28, -4}, "YOUR BASE", kit::kGreen,
+                                       {.size = {460, 140}, .width = 22, .range = 600, .onTop = true});
+        if (_players) floor.Zone(tags::kGateBase, {0, 6, 5}, {kGateWidth, 12, 6});
+    }
+
+    /// A barred door with a padlock, across the way to one of the two back corners.
+    static Object& AddDoor(Object& parent, const char* name, float side, Color color) {
+        constexpr float kDoorWidth = kHalf - kStairEnd;
+        MapBuilder door(parent.AddChild(name, {side * (kStairEnd + kDoorWidth / 2), 0, kStairwell}));
+        door.Decor({.position = {0, 5, 0},
+                    .size = {kDoorWidth, 10, 0.8f},
+                    .color = color,
+                    .pattern = Pattern::StripesX,
+                    .patternSize = 1.1f});
+        door.scenery.AddModel("props/padlock", {.position = {0, 3, -0.9f}, .rotation = {0, 180, 0}});
+        door.Boundary({0, kStorey / 2, 0}, {kDoorWidth, kStorey, 1});
+        return door.root;
+    }
+
+    /// The trigger before a door, with the button that is offered in it.
+    static Object& AddOffer(Object& parent, const char* name, float side, UnlockOffer& offer) {
+        Object& area = parent.AddChild(name, {side * (kHalf - 6), 0, kStairwell - 5});
+        area.Add<BoxCollider>(Vec3(13, 6, 9), Vec3(0, 3, 0)).AsTrigger();
+        offer.UICanvasButton = kit::PinnedCanvas(area, "UICanvasButton", {0, 5, 4});
+        offer.unlockButton =
+            kit::Button(*offer.UICanvasButton, "unlockButton", kit::Fill(), {"Unlock", "floor", kit::kYellow});
+        return area;
+    }
+
+    void AddStairs(MapBuilder& floor, int idStair) {
+        constexpr float kMiddle = (kStairwell + kDepth) / 2;
+        floor.Stairs({-kStairEnd, 0, kMiddle}, {kStairEnd, kStorey, kMiddle}, kDepth - kStairwell - 1, kit::kYellow);
+        if (!_players) return;
+
+        Object& door = AddDoor(floor.root, "StairDoor", -1, Color::Hex(0xff7a45));
+        kit::Sign(door, "label", {0, 12, -0.6f}, fmt::format("Floor {}", idStair + 1), kit::kOrange,
+                  {.size = {400, 140}, .width = 10, .faceCamera = false});
+        door.SetActive(false);
+        (idStair == 1 ? _unlock->doorFloor2 : _unlock->doorFloor3) = door;
+
+        auto& stair = floor.root.Add<StairCheckUnlock>();
+        stair.idStair = idStair;
+        AddOffer(floor.root, fmt::format("Stair{}", idStair).c_str(), -1, stair)
+            .Add<StairColliderPlayer>()
+            .stairCheckUnlock = stair;
+        _base._stairs.emplace_back(stair);
+    }
+
+    void AddBasement(MapBuilder& floor) {
+        Object& door = AddDoor(floor.root, "BasementDoor", 1, Color::Hex(0x8a6a55));
+        floor.Decor(MapBuilder::Slab({{kStairEnd + 2, kStairwell + 3}, {kHalf - 2, kDepth - 3}}, 0.1f,
+                                     {.color = kit::kInk}, 0.2f));
+        if (!_players) return;
+        kit::Sign(door, "label", {0, 12, -0.6f}, "Basement", kit::kGrey,
+                  {.size = {400, 140}, .width = 10, .faceCamera = false});
+        _root.Add<BaseUnlockBasement>().doorBasement = door;
+        auto& offer = floor.root.Add<UnlockBasement>();
+        AddOffer(floor.root, "Basement", 1, offer).Add<DoorColliderPlayer>()._unlockBasement = offer;
+    }
+
+    /// Floors are bought at the stairs, so this stays switched off.
+    void AddUpgradeButton() {
+        ui::Canvas& canvas =
+            kit::WorldCanvas(_root, "UpgradeBase", {0, 7, kStairwell - 2}, {.size = {460, 140}, .width = 12});
+        canvas.GetObject().Add<UpgradeBaseController>().unlockButton =
+            kit::Button(canvas, "unlockButton", kit::Fill(), {"Upgrade Base", "upgrade"});
+        _base.upgradeButton = canvas.GetObject();
+        _base.ActiveUpgradeButton();
+    }
+
+    Object& _root;
+    BaseController& _base;
+    Color _color;
+    bool _players;
+    BaseUnlockFloor* _unlock = nullptr;
+};
+
+}  // namespace
+
+std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Vec3 playerGate, int rivals) {
+    Object& row = Object::Create("Bases", playerGate);
+    row.Add<BaseManager>();
+    std::vector<Ref<BaseController>> bases;
+    for (int id = 0; id <= rivals; ++id) {
+        const int place = id % 2 ? (id + 1) / 2 : -id / 2;
+        Object& root = row.AddChild(fmt::format("Base{}", id), kRight * (place * kSpacing));
+        bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
+        auto& listed = id == 0 ? manager.playerSlotBase : manager.botSlotBase;
+        std::ranges::copy(root.GetAllInChildren<SlotController>(Inactive::Include), std::back_inserter(listed));
+    }
+    return bases;
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/modes/steal/StealModeManager.h"
+
+namespace content {
+
+using namespace engine;
+
+/// A base's origin is the middle of its gate, on its floor. The gate faces -z and is the only way in on foot.
+namespace base {
+
+inline constexpr float kWidth = 58;
+inline constexpr float kDepth = 86;
+inline constexpr float kGateWidth = 20;
+inline constexpr float kStorey = 21;
+inline constexpr float kSpacing = 76;  ///< From one gate to the next.
+inline constexpr float kSill = 0.4f;   ///< How far the floor lies above the ground.
+
+}  // namespace base
+
+/// The player's base and up to four rivals', which stand alternately to its right and left along x. Lists their slots
+/// in `manager`, and gives the bases in the order of their ids. Bake the navigation mesh afterwards: the closed floors
+/// and the doors are only put in place when the scene comes to life, so it reaches every slot.
+std::vector<Ref<game::BaseController>> AddBases(game::StealModeManager& manager, Vec3 playerGate, int rivals);
+
+}  // namespace content

@@ -1,0 +1,167 @@
+#include "content/world/MapBuilder.h"
+
+#include "engine/core/Random.h"
+#include "engine/graphics/Model.h"
+#include "engine/physics/Collider.h"
+#include "game/world/base/LadderController.h"
+#include "game/world/props/NavMeshDataLoader.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+constexpr float kStepRise = 1.25f;
+constexpr float kRungGap = 2;
+constexpr float kLadderWidth = 4;
+constexpr float kFenceThickness = 8;  ///< Of the walls around a map.
+constexpr float kLargestShadow = 8;   ///< Bigger things are landscape, and cast none.
+
+}  // namespace
+
+Shape MapBuilder::Slab(Rect area, float height, Shape look, float thickness) {
+    look.position = {area.Centre().x, height - thickness / 2, area.Centre().y};
+    look.size = {area.Size().x, thickness, area.Size().y};
+    look.bevel = look.bevel.value_or(0);
+    return look;
+}
+
+Object& MapBuilder::Solid(const Shape& shape) {
+    Decor(shape);
+    const Vec3 size = shape.size;
+    if (shape.form == Form::Wedge) {
+        // The slope is one face of a tilted box, most of which lies inside the wedge.
+        Object& wedge = root.AddChild("Wedge", shape.position).SetLocalRotation(Euler(shape.rotation));
+        const float thickness = std::min(1.f, size.y / 4);
+        wedge.AddChild("Slope")
+            .SetLocalRotation(Euler(Degrees(std::atan2(size.y, size.z)), 0, 0))
+            .Add<BoxCollider>(Vec3(size.x, thickness, std::hypot(size.y, size.z)), Vec3(0, -thickness / 2, 0));
+        wedge.Add<BoxCollider>(Vec3(size.x, size.y / 2, size.z / 2), Vec3(0, -size.y / 4, -size.z / 4));
+        return wedge;
+    }
+    if (shape.form != Form::Cylinder) return Block(shape.position, size, shape.rotation);
+
+    // Four planks across the middle make an octagon.
+    Object& drum = root.AddChild("Drum", shape.position).SetLocalRotation(Euler(shape.rotation));
+    const float across = std::min(size.x, size.z) * std::cos(kPi / 8);
+    for (const float yaw : {0.f, 45.f, 90.f, 135.f}) {
+        drum.AddChild("Plank")
+            .SetLocalRotation(Euler(0, yaw, 0))
+            .Add<BoxCollider>(Vec3(across, size.y, across * std::tan(kPi / 8)));
+    }
+    return drum;
+}
+
+void MapBuilder::Prop(const std::string& name, Vec3 position, float yaw, float scale, Vec3 solid) {
+    const std::string key = "scenery/" + name;
+    const Vec3 size = Model::Load(key).meshes.LooseBounds().Size();
+    const float shadow = std::min(size.x, size.z) * 0.42f;
+    scenery.AddModel(key, {.position = position,
+                           .rotation = {0, yaw, 0},
+                           .scale = Vec3(scale),
+                           .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0});
+    if (solid.y > 0) Block(position + kUp * solid.y * scale / 2.f, solid * scale, {0, yaw, 0});
+}
+
+void MapBuilder::PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale) {
+    const int count = std::max(1, static_cast<int>(std::round(Distance(from, to) / (length * scale))));
+    const Vec3 stretch{Distance(from, to) / (count * length), scale, scale};
+    for (int i = 0; i < count; ++i) {
+        scenery.AddModel("scenery/" + name, {.position = Lerp(from, to, (i + 0.5f) / count),
+                                             .rotation = {0, YawOf(to - from) + 90, 0},
+                                             .scale = stretch});
+    }
+}
+
+void MapBuilder::Scatter(const std::vector<std::string>& names, Rect area, float height, int count, uint64_t seed,
+                         float scale) {
+    Random random(seed);
+    std::vector<Vec3> taken;
+    for (int i = 0; i < count; ++i) {
+        // The roomiest of a few tries keeps them from standing in one another.
+        Vec3 best{};
+        float bestRoom = -1;
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const Vec3 place{random.Float(area.min.x, area.max.x), height, random.Float(area.min.y, area.max.y)};
+            float room = 1e9f;
+            for (const Vec3& other : taken) room = std::min(room, Distance(place, other));
+            if (room > bestRoom) std::tie(best, bestRoom) = std::pair(place, room);
+        }
+        taken.push_back(best);
+        const float yaw = random.Float(0, 360);
+        Prop(names[i % names.size()], best, yaw, scale * random.Float(0.85f, 1.25f));
+    }
+}
+
+void MapBuilder::Stairs(Vec3 foot, Vec3 head, float width, Color color) {
+    const float rise = head.y - foot.y;
+    const float run = Length(Flat(head - foot));
+    const float yaw = YawOf(head - foot);
+    const int steps = std::max(1, static_cast<int>(std::ceil(rise / kStepRise)));
+    for (int i = 0; i < steps; ++i) {
+        Decor({.position = Lerp(foot, head, (i + 0.5f) / steps) - kUp * (rise / steps * 0.75f),
+               .size = {width, rise / steps * 2, run / steps},
+               .color = color.Shaded(i % 2 ? 0.88f : 1),
+               .rotation = {0, yaw, 0},
+               .bevel = 0});
+    }
+    // Feet take them as a ramp, which keeps the camera steady.
+    Object& ramp = root.AddChild("Stairs", (foot + head) / 2.f).SetLocalRotation(LookRotation(head - foot));
+    ramp.Add<BoxCollider>(Vec3(width, 1, Distance(foot, head)), Vec3(0, -0.5f, 0));
+}
+
+Object& MapBuilder::Ladder(Vec3 foot, float height, float yaw, Color color) {
+    const Vec3 turn{0, yaw, 0};
+    const Vec3 side = Euler(turn) * kRight * (kLadderWidth / 2);
+    for (const Vec3 offset : {side, -side}) {
+        const Vec3 middle = foot + offset + kUp * (height / 2 + 1);
+        Decor({.position = middle, .size = {0.5f, height + 2, 0.6f}, .color = color, .rotation = turn, .bevel = 0});
+    }
+    for (float y = kRungGap; y <= height; y += kRungGap) {
+        const Vec3 size{kLadderWidth, 0.35f, 0.35f};
+        Decor({.position = foot + kUp * y, .size = size, .color = color.Shaded(1.2f), .rotation = turn, .bevel = 0});
+    }
+    Object& ladder = Boundary(foot + kUp * (height / 2), {kLadderWidth, height, 0.8f});
+    ladder.name = "Ladder";
+    ladder.SetLocalRotation(Euler(turn)).Add<LadderController>();
+    return ladder;
+}
+
+Object& MapBuilder::Block(Vec3 centre, Vec3 size, Vec3 rotation) {
+    Object& block = root.AddChild("Block", centre).SetLocalRotation(Euler(rotation));
+    block.Add<BoxCollider>(size);
+    return block;
+}
+
+Object& MapBuilder::Boundary(Vec3 centre, Vec3 size) {
+    Object& wall = Block(centre, size);
+    wall.name = "Boundary";
+    wall.layer = layers::kBoundary;
+    return wall;
+}
+
+Object& MapBuilder::Zone(const char* tag, Vec3 centre, Vec3 size) {
+    Object& zone = root.AddChild(tag, centre);
+    zone.tag = tag;
+    zone.Add<BoxCollider>(size).AsTrigger();
+    return zone;
+}
+
+void MapBuilder::Enclose(const Bounds& room) {
+    const Vec3 outer = room.Size() + Vec3(2 * kFenceThickness);
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 size = outer, offset{};
+        size[axis] = kFenceThickness;
+        offset[axis] = (room.Size()[axis] + kFenceThickness) / 2;
+        Boundary(room.Centre() + offset, size);
+        if (axis != 1) Boundary(room.Centre() - offset, size);
+        if (axis == 1) Zone(tags::kDeadZone, room.Centre() - offset, size * Vec3(4, 1, 4));
+    }
+}
+
+void BakeNavigation(const Bounds& room) {
+    Object::Create("Navigation").Add<NavMeshDataLoader>().navMeshData =
+        nav::Bake({.layers = layers::kSolid, .bounds = room});
+}
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Bounds.h"
+#include "engine/graphics/Scenery.h"
+#include "game/core/Layers.h"
+
+namespace content {
+
+using namespace engine;
+
+/// Builds scenery and its colliders together, in the space of one object. All that one builder draws is merged, so a
+/// map needs few of them. Characters take steps of up to 1.2, slopes of up to 45 degrees and openings of 6 x 6.
+class MapBuilder {
+public:
+    explicit MapBuilder(Object& on) : root(on), scenery(on.Add<Scenery>()) {}
+
+    Object& root;
+    Scenery& scenery;
+
+    /// Only drawn.
+    void Decor(const Shape& shape) { scenery.Add(shape); }
+    /// Drawn, and solid in its own form if it is a box, a wedge or a cylinder; otherwise as its box.
+    Object& Solid(const Shape& shape);
+    /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
+    static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
+
+    /// A model of docs/scenery.md, by its name there, with a shadow. With a `solid` size (before `scale`) a box of that
+    /// size stands on its origin.
+    void Prop(const std::string& name, Vec3 position, float yaw = 0, float scale = 1, Vec3 solid = {});
+    /// Copies of a prop that is `length` long, end to end from one point to another.
+    void PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale = 1);
+    /// `count` props drawn from `names` all over `area`, of varied size and turn; the same for the same `seed`.
+    void Scatter(const std::vector<std::string>& names, Rect area, float height, int count, uint64_t seed,
+                 float scale = 1);
+
+    /// A flight of steps from the middle of its foot to the middle of its head, open underneath.
+    void Stairs(Vec3 foot, Vec3 head, float width, Color color);
+    /// A ladder against a wall. The climber faces along `yaw`, and steps off `height` above `foot`.
+    Object& Ladder(Vec3 foot, float height, float yaw, Color color);
+
+    /// An unseen box that can be stood on and that the camera keeps out of.
+    Object& Block(Vec3 centre, Vec3 size, Vec3 rotation = {});
+    /// An unseen box that stops bodies but not the camera.
+    Object& Boundary(Vec3 centre, Vec3 size);
+    /// A trigger box, named after its tag.
+    Object& Zone(const char* tag, Vec3 centre, Vec3 size);
+    /// Unseen walls and a lid around `room`, and a dead zone under it.
+    void Enclose(const Bounds& room);
+};
+
+/// Bakes the navigation mesh of all that has been built so far within `room`, and adds its loader to the scene.
+void BakeNavigation(const Bounds& room);
+
+}  // namespace content

@@ -1,0 +1,139 @@
+#include "content/world/PlayScene.h"
+
+#include "content/home/HomeView.h"
+#include "content/kit/Kit.h"
+#include "content/world/Effects.h"
+#include "content/world/PlayerTemplates.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ModelRenderer.h"
+#include "engine/ui/TouchZone.h"
+#include "game/world/GameController.h"
+#include "game/world/area/VfxForMap.h"
+#include "game/world/controls/CameraLook.h"
+#include "game/world/controls/FixedTouchField.h"
+#include "game/world/controls/UICanvasControllerInput.h"
+#include "game/world/tutorial/LineDirectionSystem.h"
+#include "game/world/tutorial/TutorialController.h"
+
+namespace content {
+namespace {
+
+using namespace game;
+
+FixedTouchField& AddDragArea(Object& canvas) {
+    Object& area = kit::Node(canvas, "DragArea");
+    area.layer = kDefaultLayer;
+    area.Add<ui::TouchZone>().letsWorldThrough = true;
+
+    Object& hint = kit::Node(area, "rotateTUT", kit::At(kit::kRightSide, {-70, 130}, {300, 170}));
+    kit::Icon(hint, "icon", kit::TopStrip(115), "rotate");
+    kit::Label(hint, "label", kit::BottomStrip(50), "Drag to look", {.size = 38});
+    auto& field = area.Add<FixedTouchField>();
+    field.rotateTUT = hint;
+    return field;
+}
+
+UICanvasControllerInput& AddControls(Object& canvas) {
+    using Controls = UICanvasControllerInput;
+    auto& controls = canvas.Add<Controls>();
+    auto& stick = kit::Joystick(canvas, "joystick", kit::At(kit::kBottomLeft, {90, 90}, {340, 340}));
+    stick.onValueChanged.Connect(controls, &Controls::VirtualMoveInput);
+    controls.moveControllerObj = stick.GetObject();
+
+    const auto button = [&](const char* name, Vec2 centre, float size, const char* icon, Color color,
+                            void (Controls::*held)(bool)) -> Object& {
+        const kit::Box box = kit::Around(kit::kBottomRight, centre, Vec2(size));
+        ui::Button& widget = kit::RoundButton(canvas, name, box, {.icon = icon, .color = color, .silent = true}).button;
+        widget.onHeld.Connect(controls, held);
+        return widget.GetObject();
+    };
+    button("attackButton", {-450, 150}, 190, "attack", kit::kOrange, &Controls::VirtualSprintInput);
+    controls.jumpObj = button("jumpButton", {-190, 190}, 230, "jump", kit::kTeal, &Controls::VirtualJumpInput);
+    controls.moveUpObj = button("upButton", {-190, 350}, 190, "up", kit::kTeal, &Controls::VirtualJetpackUpInput);
+    controls.moveDownObj =
+        button("downButton", {-190, 150}, 190, "down", kit::kTeal, &Controls::VirtualJetpackDownInput);
+    return controls;
+}
+
+CameraLook& AddOrbitCamera() {
+    Object& object = Object::Create("MainCamera");
+    object.tag = tags::kMainCamera;
+    object.Add<Camera>().cullingMask = LayerMask::AllBut({layers::kPreview});
+    auto& look = object.Add<CameraLook>();
+    look.offset = {0, 0, -22};
+    look.sensitivity = 0.22f;
+    look.minY = -8;
+    look.collisionOffset = 0.8f;
+    look.startPitch = 21;
+    return look;
+}
+
+void AddGuideLine() {
+    Object& object = Object::Create("GuideLine");
+    auto& guide = object.Add<LineDirectionSystem>();
+    guide.scrollSpeed = 2.5f;
+    guide.line = object.AddChild("Line").Add<LineRenderer>();
+    guide.line->width = 2.2f;
+    guide.line->tileLength = 3;
+    guide.line->color = Color::Hex(0xffe23a);
+    guide.arrowHead = object.AddChild("ArrowHead");
+    guide.arrowHead->Add<ModelRenderer>("props/arrow_head");
+}
+
+/// Particles that fill the air around the camera.
+ParticleSystem& AddWeatherParticles(Object& parent, const char* sprite, Vec3 drift, Spread size,
+                                    std::vector<Color> colors, float rate) {
+    return effects::Add(parent, sprite,
+                        {.sprite = Sprite(std::string("fx/") + sprite),
+                         .burst = static_cast<int>(rate),
+                         .rate = rate,
+                         .lifetime = {3, 5},
+                         .speed = {Length(drift) * 0.6f, Length(drift)},
+                         .size = size,
+                         .direction = Normalized(drift),
+                         .cone = 15,
+                         .box = {130, 50, 130},
+                         .sway = 1,
+                         .colors = std::move(colors),
+                         .aroundCamera = true});
+}
+
+}  // namespace
+
+GameController& AddGameController(const std::string& music) {
+    auto& controller = Object::Create("GameController").Add<GameController>();
+    controller.originPlayer = Prefab(kPlayerPrefab);
+    controller.soundBG = AudioClip(music);
+    return controller;
+}
+
+void AddPlayRig(ModeManager& manager, Vec3 start, const std::string& music) {
+    GameController& controller = AddGameController(music);
+    Object& canvas = Object::Create("Controls");
+    kit::ScreenCanvas(canvas);
+    controller.cameraLook = AddOrbitCamera();
+    controller.cameraLook->fixedTouchField = AddDragArea(canvas);
+    controller.uiCanvasControllerInput = AddControls(canvas);
+    controller.mobileDisableAutoSwitchControls = canvas.Add<MobileDisableAutoSwitchControls>();
+    AddHomeView();
+    AddGuideLine();
+    manager.beginPos = Object::Create("beginPos", start);
+    manager._tutorial = Object::Create("Tutorial").Add<TutorialController>();
+}
+
+void AddWeather(Scenery& ground) {
+    Object& object = Object::Create("Weather");
+    auto& weather = object.Add<VfxForMap>();
+    weather.skySpeed = 0.4f;
+    weather.materials = {Sky{}, Sky::Night(), Sky::Overcast()};
+    weather._floorMeshRenderers = {ground};
+    weather._floorMaterials[1].coat = Color::Hex(0xe6f6ff, 0.78f);
+    weather.snowPS = AddWeatherParticles(object, "snowflake", {1, -8, 0}, {0.6f, 1.2f}, {kWhite}, 170);
+    weather.firePS = AddWeatherParticles(object, "flame", {1, 7, 0}, {0.7f, 1.5f},
+                                         {Color::Hex(0xffc42e), Color::Hex(0xff7a1f), Color::Hex(0xff4a1f)}, 100);
+    weather.musicPS = AddWeatherParticles(object, "note", {0, 4, 0}, {1.3f, 2.2f},
+                                          {kit::kPink, kit::kPurple, kit::kBlue, kit::kYellow}, 55);
+}
+
+}  // namespace content
