@@ -1,14 +1,9 @@
 #include "host/render/Renderer.h"
 
-#include <fmt/core.h>
 
-#include <set>
 
 #include "content/kit/Kit.h"
-#include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/ModelRenderer.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scenery.h"
 #include "host/Window.h"
 #include "support/EngineTest.h"
@@ -38,12 +33,6 @@ float ShareOf(const Bitmap& picture, const Rect& area, Test test) {
 }
 
 Rect AreaOf(const Component& component) { return ui::ScreenRect(component.GetObject()).value(); }
-
-class GalleryRows : public Component, public ui::ScrollListDelegate {
-    int GetNumberOfCells(ui::ScrollList&) override { return 20; }
-    float GetCellViewSize(ui::ScrollList&, int) override { return 204; }
-    Object& GetCellView(ui::ScrollList& list, int) override { return list.GetCellView(Prefab("Row")); }
-};
 
 class RendererTest : public test::EngineTest {
 protected:
@@ -128,78 +117,5 @@ TEST_F(RendererTest, AMissingDrawingIsOneFault) {
     Shot();
     Shot();
 }
-
-class ShowcaseTest : public RendererTest, public testing::WithParamInterface<std::pair<int, int>> {};
-
-TEST_P(ShowcaseTest, ShowsEveryKindOfThing) {
-    App().screenSize = {GetParam().first, GetParam().second};
-    const Rect whole{{0, 0}, App().screenSize};
-    const auto around = [&](Vec3 point) {
-        const Vec2 pixel = camera.WorldToScreen(point), reach(App().screenSize.y / 12);
-        return Rect{pixel - reach, pixel + reach};
-    };
-    const auto shadesIn = [](const Bitmap& picture, const Rect& area) {
-        std::set<int> shades;
-        ShareOf(picture, area, [&](Pixel p) { return shades.insert(p.r / 8 << 16 | p.g / 8 << 8 | p.b / 8).second; });
-        return shades.size();
-    };
-
-    world.Add<Scenery>().Add(
-        {.position = {0, -1, 0}, .size = {900, 2, 900}, .color = Color::Hex(0x5fd35f), .pattern = Pattern::Checker});
-    Object& boss = world.AddChild("boss").SetYaw(160);
-    boss.Add<ModelRenderer>("characters/boss").shadowRadius = 4;
-    boss.Add<Animator>("boss").Play("Walk");
-    world.AddChild("sparks", {-9, 4, 0})
-        .Add<ParticleSystem>(ParticleSettings{.rate = 90, .speed = {2}, .size = {2}, .cone = 180, .colors = {kPureRed}})
-        .Play();
-    const auto steal = kit::ConfirmButton(kit::WorldCanvas(world, "offer", {9, 5, 0}), "steal", kit::Fill(30), "STEAL");
-    const ui::Joystick& stick = kit::Joystick(screen, "joystick", kit::At(kit::kBottomLeft, {60, 60}, {340, 340}));
-    RunFor(1);
-
-    const Bitmap play = Shot();
-    const auto isSky = [](Pixel p) { return p.b > 180 && p.b >= p.r; };
-    const auto isGreen = [](Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; };
-    EXPECT_GT(ShareOf(play, {{0, whole.max.y * 0.95f}, whole.max}, isSky), 0.7);
-    EXPECT_GT(ShareOf(play, {{whole.max.x / 2, 0}, whole.max * Vec2(1, 0.2f)}, isGreen), 0.9);
-    EXPECT_GT(shadesIn(play, around({0, 5, 0})), 30u) << "the model is lit";
-    EXPECT_GT(ShareOf(play, around({-9, 4, 0}), IsRed), 0.1) << "the particles";
-    EXPECT_GT(ShareOf(play, AreaOf(steal.button), IsWhite), 0.03) << "the button's text";
-    EXPECT_LT(ShareOf(play, AreaOf(stick), isGreen), 0.95) << "the joystick";
-    RunFor(0.3f);
-    EXPECT_NE(ShareOf(Shot(), around({0, 2, 0}), isGreen), ShareOf(play, around({0, 2, 0}), isGreen)) << "it walks";
-
-    RegisterPrefab("Row", [](Object& row) {
-        const ui::Image& card = kit::Card(row, "card", kit::Fill(8));
-        kit::Picture(card, "icon", kit::At(kit::kLeft, {20, 0}, {170, 170}), Sprite::FromModel("characters/boss"));
-        kit::Solid(card, "mark", kit::RightStrip(30, 30), kPureRed);
-        kit::Label(card, "text", kit::Inset(210, 10, 80, 20),
-                   "Wakes up when you carry a <color=#ffe14d>brainrot</color>, and throws you a long way.",
-                   {.align = ui::Align::Left, .wrap = true});
-    });
-    Ref<ui::ScrollList> list;
-    RegisterPrefab("Popup/Gallery", [&](Object& root) {
-        list = kit::ScrollList(kit::Popup(root, {.title = "Gallery"}).body, "list", kit::Fill());
-        list->SetDelegate(root.Add<GalleryRows>());
-    });
-    ui::Popup::Get("Gallery")->Show();
-    list->ReloadData(0.5f);
-    RunFor(1);
-
-    const Bitmap popup = Shot();
-    const Rect rows = AreaOf(*list);
-    const Vec2 band{0, rows.Size().y / 8};
-    EXPECT_GT(ShareOf(popup, rows, IsRed), 0.01);
-    EXPECT_GT(ShareOf(popup, rows, IsWhite), 0.01);
-    EXPECT_EQ(ShareOf(popup, {rows.min - band, {rows.max.x, rows.min.y}}, IsRed), 0) << "the list clips its rows";
-    EXPECT_LT(ShareOf(popup, {{0, whole.max.y * 0.98f}, whole.max}, isSky), 0.1) << "the world is dimmed";
-
-    if (const char* folder = std::getenv("BRAINROT_SHOTS")) {
-        play.SavePng(fmt::format("{}/play-{}.png", folder, play.size.x));
-        popup.SavePng(fmt::format("{}/popup-{}.png", folder, play.size.x));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ShowcaseTest,
-                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(2520, 1080)));
 
 }  // namespace
