@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/core/App.h"
@@ -28,7 +29,9 @@ Window::Window(Kind kind, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    // On screen, SIGINT and SIGTERM become the same event as closing the window.
+    // On screen, SIGINT and SIGTERM become the same event as closing the window. SDL would leave an ignored one
+    // alone, and a shell starts its background jobs with SIGINT ignored.
+    if (onScreen) std::signal(SIGINT, SIG_DFL);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
     if (!onScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
