@@ -1,18 +1,22 @@
 #include "content/home/HomeScene.h"
 
-#include "content/kit/Kit.h"
-#include "engine/scene/Scenes.h"
+#include "content/home/HomeGarden.h"
+#include "content/home/HomeView.h"
+#include "content/home/ModeSelection.h"
+#include "content/world/PlayScene.h"
 #include "game/core/GameConstants.h"
+#include "game/world/GameController.h"
 
 namespace content {
 namespace {
 
 using namespace game;
-using namespace engine;
 
 void BuildHomeScene() {
-    const ui::Canvas& screen = kit::ScreenCanvas(Object::Create("Home"));
-    kit::Picture(screen, "background", kit::Fill(), Sprite("backgrounds/title")).preserveAspect = false;
+    AddHomeGarden(GameController::playerPositionBegin);
+    AddGameController("music_home");
+    AddModeSelection();
+    AddHomeView();
 }
 
 }  // namespace

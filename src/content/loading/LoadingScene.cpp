@@ -1,5 +1,6 @@
 #include "content/loading/LoadingScene.h"
 
+#include "content/home/Logo.h"
 #include "content/kit/Kit.h"
 #include "engine/ui/View.h"
 #include "game/core/GameConstants.h"
@@ -21,10 +22,7 @@ void AddManagers() {
 }
 
 void AddTitle(Object& screen) {
-    Object& title = kit::Node(screen, "title", kit::Around(kit::kCentre, {0, 290}, {1300, 400}));
-    kit::Label(title, "brainrot", kit::TopStrip(230), "BRAINROT", {.size = 220, .color = kit::kGoldText});
-    kit::Label(title, "heist", kit::BottomStrip(200, 10), "HEIST", {.size = 190});
-    title.SetLocalRotation(Euler(0, 0, 3));
+    AddLogo(screen, kit::kCentre, {0, 290}, 1);
 }
 
 void AddParade(Object& screen) {
@@ -49,17 +47,6 @@ void AddParade(Object& screen) {
     }
 }
 
-ui::Image& AddBar(Object& screen) {
-    auto& frame = kit::Picture(screen, "bar", kit::At(kit::kBottom, {0, 70}, {1100, 76}), Sprite("loading/bar_frame"));
-    auto& fill = kit::Picture(frame, "imageProgress", kit::Fill(12), Sprite("loading/bar_fill"));
-    fill.fill = ui::Fill::Horizontal;
-    fill.fillAmount = 0;
-    auto& label =
-        kit::Label(screen, "loadingText", kit::At(kit::kBottom, {0, 152}, {500, 70}), "", {.size = kit::kLargeSize});
-    label.GetObject().Add<LoadingTextAnimator>().loadingText = label;
-    return fill;
-}
-
 void BuildLoadingScene() {
     AddManagers();
     Object& screen = Object::Create("FirstLoadingView");
@@ -69,11 +56,22 @@ void BuildLoadingScene() {
     AddTitle(screen);
     AddParade(screen);
     auto& view = screen.Add<FirstLoadingView>();
-    view.imageProgress = AddBar(screen);
+    view.imageProgress = AddLoadingBar(screen);
     view.targetScene = GameConstants::HOME_SCENE;
 }
 
 }  // namespace
+
+ui::Image& AddLoadingBar(Object& screen) {
+    auto& frame = kit::Picture(screen, "bar", kit::At(kit::kBottom, {0, 70}, {1100, 76}), Sprite("loading/bar_frame"));
+    auto& fill = kit::Picture(frame, "imageProgress", kit::Fill(12), Sprite("loading/bar_fill"));
+    fill.fill = ui::Fill::Horizontal;
+    fill.fillAmount = 0;
+    auto& label =
+        kit::Label(screen, "loadingText", kit::At(kit::kBottom, {0, 152}, {500, 70}), "", {.size = kit::kLargeSize});
+    label.GetObject().Add<LoadingTextAnimator>().loadingText = label;
+    return fill;
+}
 
 void RegisterLoadingScene() {
     scenes::Register(GameConstants::LOADING_SCENE, {.build = BuildLoadingScene});
