@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/Tessellation.h"
 #include "engine/physics/Collider.h"
 #include "game/world/base/LadderController.h"
 #include "game/world/props/NavMeshDataLoader.h"
@@ -16,6 +17,16 @@ constexpr float kRungGap = 2;
 constexpr float kLadderWidth = 4;
 constexpr float kFenceThickness = 8;  ///< Of the walls around a map.
 constexpr float kLargestShadow = 8;   ///< Bigger things are landscape, and cast none.
+constexpr float kSmallestSolid = 1;   ///< The parts of a prop that are no wider than this are only drawn.
+
+void AddSkin(Object& object, Part part) {
+    part.shape.bevel = 0;
+    const Tessellation surface = Tessellate(part, Detail::Full);
+    auto& triangles = object.Add<MeshCollider>().triangles;
+    for (const auto& [a, b, c] : surface.triangles) {
+        triangles.push_back({surface.points[a].position, surface.points[b].position, surface.points[c].position});
+    }
+}
 
 }  // namespace
 
@@ -39,7 +50,12 @@ Object& MapBuilder::Solid(const Shape& shape) {
         wedge.Add<BoxCollider>(Vec3(size.x, size.y / 2, size.z / 2), Vec3(0, -size.y / 4, -size.z / 4));
         return wedge;
     }
-    if (shape.form != Form::Cylinder) return Block(shape.position, size, shape.rotation);
+    if (shape.taper != 1 || (shape.form != Form::Box && shape.form != Form::Cylinder)) {
+        Object& skin = root.AddChild("Skin");
+        AddSkin(skin, {shape});
+        return skin;
+    }
+    if (shape.form == Form::Box) return Block(shape.position, size, shape.rotation);
 
     // Four planks across the middle make an octagon.
     Object& drum = root.AddChild("Drum", shape.position).SetLocalRotation(Euler(shape.rotation));
@@ -61,6 +77,21 @@ void MapBuilder::Prop(const std::string& name, Vec3 position, float yaw, float s
                            .scale = Vec3(scale),
                            .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0});
     if (solid.y > 0) Block(position + kUp * solid.y * scale / 2.f, solid * scale, {0, yaw, 0});
+}
+
+void MapBuilder::SolidProp(const std::string& name, Vec3 position, float yaw, float scale) {
+    Prop(name, position, yaw, scale);
+    Object& prop = root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
+    for (const Part& part : Model::Load("scenery/" + name).meshes.Parts()) {
+        const Vec3 size = part.shape.size * scale;
+        const int wideSides = (size.x > kSmallestSolid) + (size.y > kSmallestSolid) + (size.z > kSmallestSolid);
+        if (wideSides >= 2 && part.shape.form != Form::Disc && !part.shape.glow) AddSkin(prop, part);
+    }
+}
+
+void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float scale) {
+    Prop(name, position, yaw, scale);
+    Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
 }
 
 void MapBuilder::PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale) {

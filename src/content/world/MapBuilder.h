@@ -19,7 +19,7 @@ public:
 
     /// Only drawn.
     void Decor(const Shape& shape) { scenery.Add(shape); }
-    /// Drawn, and solid in its own form if it is a box, a wedge or a cylinder; otherwise as its box.
+    /// Drawn, and solid in its own form.
     Object& Solid(const Shape& shape);
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
@@ -27,6 +27,10 @@ public:
     /// A model of docs/scenery.md, by its name there, with a shadow. With a `solid` size (before `scale`) a box of that
     /// size stands on its origin.
     void Prop(const std::string& name, Vec3 position, float yaw = 0, float scale = 1, Vec3 solid = {});
+    /// A prop that is solid just as it is drawn, but for its smallest parts: a house, a car, a rock, a boat.
+    void SolidProp(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
+    /// A tree, a lamp or a flag: only the stem is solid.
+    void Stem(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
     /// Copies of a prop that is `length` long, end to end from one point to another.
     void PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale = 1);
     /// `count` props drawn from `names` all over `area`, of varied size and turn; the same for the same `seed`.
