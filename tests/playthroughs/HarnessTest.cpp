@@ -1,5 +1,8 @@
 #include "content/kit/Kit.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "game/world/player/ThirdPersonController.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -33,7 +36,9 @@ TEST_F(HarnessTest, TapsOnlyWhatAFingerWouldReach) {
     ReachHome();
     const ui::Canvas& canvas = kit::ScreenCanvas(Object::Create("Buttons"), 3000);
     int clicks = 0;
-    kit::ConfirmButton(canvas, "inside", kit::Sized({300, 120}), "Go").button.onClick.Connect(canvas, [&] { ++clicks; });
+    kit::ConfirmButton(canvas, "inside", kit::Sized({300, 120}), "Go").button.onClick.Connect(canvas, [&] {
+        ++clicks;
+    });
     kit::ConfirmButton(canvas, "outside", kit::At(kit::kLeft, {-900, 0}, {300, 120}), "Go");
     Step();
 
@@ -43,6 +48,26 @@ TEST_F(HarnessTest, TapsOnlyWhatAFingerWouldReach) {
     UntilPopup("WarningPopup");
     EXPECT_THAT([&] { Tap("inside"); }, ThrowsMessage<Failure>(HasSubstr("covered by WarningPopup")));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HarnessTest, WalksAroundWallsAndOverWhatTheMeshLacksUntilAPopupStopsIt) {
+    ReachHome();
+    scenes::Load("DontWakeBrainrot");
+    Wait(1);
+    const Object& player = RequirePlayer().GetObject();
+    const Vec3 home = player.Position(), street = home + Vec3(25, 0, -35);
+    Look(70, 20);
+    ASSERT_EQ(Walk(street, 5), WalkEnd::Arrived);
+    EXPECT_LT(Distance(player.Position(), street), 4);
+
+    Object::Create("Hurdle", street + Vec3(15, 0, 0)).Add<BoxCollider>(Vec3(1, 5, 200));
+    EXPECT_EQ(Walk(street + Vec3(35, 0, 0), 5), WalkEnd::Arrived);
+    EXPECT_EQ(Walk(player.Position() + kUp * 200.f, 1), WalkEnd::TimedOut);
+
+    After(player, 0.2f, [] { OpenSamplePopup("WarningPopup"); });
+    EXPECT_EQ(Walk(home), WalkEnd::Popup);
+    Back();
+    EXPECT_EQ(Walk(home, 10), WalkEnd::Arrived);
 }
 
 TEST_F(HarnessTest, AKillLosesWhatARestartKeeps) {

@@ -21,6 +21,15 @@ bool SameLayout(const ui::TextLook& a, const ui::TextLook& b) {
 
 }  // namespace
 
+CanvasRenderer::CanvasRenderer(SceneRenderer& scene, const std::string& typefaceFile)
+    : _typeface(typefaceFile), _pictures(scene) {
+    // Drivers compile a shader anew for each state that it is drawn in. These empty quads have that done in the first
+    // frames, rather than as the first popup opens.
+    const unsigned atlas = _pictures.Get(Sprite(), 1).texture;
+    _screen.Add({.texture = 0}, {}, {});
+    for (const bool depthTested : {false, true}) _world.Add({atlas, depthTested}, {}, {});
+}
+
 void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pace, ScreenCanvases screenCanvases) {
     if (++_frame % kFramesToKeepLayouts == 0) {
         std::erase_if(_texts, [&](const auto& entry) { return entry.second.lastUse < _frame - kFramesToKeepLayouts; });

@@ -11,7 +11,7 @@ enum class ScreenCanvases { Draw, Omit };
 /// Draws the UI's canvases. Needs the GL context for its whole life.
 class CanvasRenderer {
 public:
-    CanvasRenderer(SceneRenderer& scene, const std::string& typefaceFile) : _typeface(typefaceFile), _pictures(scene) {}
+    CanvasRenderer(SceneRenderer& scene, const std::string& typefaceFile);
 
     /// Takes the UI as it stands and makes the pictures that it needs, before anything of the frame is drawn. Without
     /// a view, the canvases in the world are left out.

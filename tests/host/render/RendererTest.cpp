@@ -1,7 +1,5 @@
 #include "host/render/Renderer.h"
 
-
-
 #include "content/kit/Kit.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
@@ -17,9 +15,15 @@ using host::Pixel;
 
 constexpr Color kPureRed = Color::Hex(0xff0000);
 
-bool IsRed(Pixel pixel) { return pixel.r > 220 && pixel.g < 40 && pixel.b < 40; }
-bool IsWhite(Pixel pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 240; }
-bool IsDark(Pixel pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 80; }
+bool IsRed(Pixel pixel) {
+    return pixel.r > 220 && pixel.g < 40 && pixel.b < 40;
+}
+bool IsWhite(Pixel pixel) {
+    return std::min({pixel.r, pixel.g, pixel.b}) > 240;
+}
+bool IsDark(Pixel pixel) {
+    return std::max({pixel.r, pixel.g, pixel.b}) < 80;
+}
 
 /// The share of the pixels in `area` (y up) for which `test` holds.
 template <class Test>
@@ -32,7 +36,9 @@ float ShareOf(const Bitmap& picture, const Rect& area, Test test) {
     return static_cast<float>(count) / ((high.x - low.x) * (high.y - low.y));
 }
 
-Rect AreaOf(const Component& component) { return ui::ScreenRect(component.GetObject()).value(); }
+Rect AreaOf(const Component& component) {
+    return ui::ScreenRect(component.GetObject()).value();
+}
 
 class RendererTest : public test::EngineTest {
 protected:
@@ -103,8 +109,10 @@ TEST_F(RendererTest, AWallHidesAWorldCanvasUnlessItIsOnTop) {
 
 TEST_F(RendererTest, ManyCardsAndAHudAreTwoDrawCalls) {
     Shot();
+    Shot();
     const int bare = stats.drawCalls;
-    for (int i = 0; i < 40; ++i) kit::Sign(world, "card", {i % 8 * 9 - 32, i / 8 * 4, 30}, "$" + std::to_string(i) + "/s");
+    for (int i = 0; i < 40; ++i)
+        kit::Sign(world, "card", {i % 8 * 9 - 32, i / 8 * 4, 30}, "$" + std::to_string(i) + "/s");
     kit::ConfirmButton(screen, "button", kit::Sized({340, 120}), "Go");
     kit::Joystick(screen, "joystick", kit::At(kit::kBottomLeft, {60, 60}, {340, 340}));
     Shot();
