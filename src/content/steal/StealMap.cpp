@@ -70,7 +70,7 @@ void DressStreet(MapBuilder& map) {
         for (const float gap : {0.5f, 1.5f}) {
             const float x = side * gap * base::kSpacing;
             map.Prop("lamp", At(x, kGateLine - 2), 0, 1.2f, {1, 12, 1});
-            map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 14), x, 0.95f, {2, 10, 2});
+            map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 20), x, 0.8f, {2, 10, 2});
         }
         map.Prop("bench", At(side * 125, kPlayAreaLine + 3));
         map.Prop("bunting", At(side * 150, kPlayAreaLine - 4), 0, 1.5f);

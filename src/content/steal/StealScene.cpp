@@ -17,10 +17,10 @@ using namespace steal;
 
 /// A hoarding at the far end of the play area.
 ui::Text& AddCountdownSign(MapBuilder& signs, const char* name, float x, RarityBrainRoot rarity) {
-    const Vec3 centre = steal::At(x, kArenaEnd - 6) + kUp * 24.f;
+    const Vec3 centre = steal::At(x, kArenaEnd - 6) + kUp * 19.f;
     const Color color = StyleOf(rarity).color;
     for (const float side : {-22.f, 22.f}) {
-        signs.Decor({.position = centre + Vec3(side, -12, -1), .size = {2.5f, 24, 2}, .color = Color::Hex(0x9a6238)});
+        signs.Decor({.position = centre + Vec3(side, -12, -1), .size = {2.5f, 16, 2}, .color = Color::Hex(0x9a6238)});
     }
     signs.Decor({.position = centre, .size = {66, 24, 2}, .color = color});
     signs.Decor({.position = centre, .size = {62, 20, 2.6f}, .color = kit::kInk, .bevel = 0});
@@ -41,8 +41,8 @@ PlayAreaController& AddPlayArea() {
     area.amountBrainRoot = 24;
     area._timeSpawnLegendary = 150;
     area._timeSpawnMythic = 420;
-    area._tmpTextForSpawnLegendary = AddCountdownSign(root, "legendarySign", 45, RarityBrainRoot::LEGENDARY);
-    area._tmpTextForSpawnMythic = AddCountdownSign(root, "mythicSign", -45, RarityBrainRoot::MYTHIC);
+    area._tmpTextForSpawnLegendary = AddCountdownSign(root, "legendarySign", 52, RarityBrainRoot::LEGENDARY);
+    area._tmpTextForSpawnMythic = AddCountdownSign(root, "mythicSign", -52, RarityBrainRoot::MYTHIC);
     return area;
 }
 

@@ -112,14 +112,15 @@ private:
     void AddGate(MapBuilder& floor) {
         constexpr float kPost = kGateWidth / 2 + 1.5f;
         for (const float x : {-kPost, kPost}) {
-            floor.Decor({.position = {x, 8, 0}, .size = {3, 17, 3}, .color = kTrim});
+            floor.Prop("flag", {x, 20.5f, -0.4f}, 0, 0.6f);
+            floor.Solid({.position = {x, 8, 0}, .size = {2.2f, 17, 2.2f}, .color = kTrim});
             floor.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
         }
-        floor.Decor({.position = {0, 18.4f, -0.4f}, .size = {kGateWidth + 10, 5, 3}, .color = _color.Shaded(0.8f)});
+        floor.Solid({.position = {0, 18.4f, -0.4f}, .size = {kGateWidth + 10, 5, 3}, .color = _color.Shaded(0.8f)});
         _base.YourBaseText = kit::Sign(floor.root, "YourBaseText", {0, 18.4f, -2.1f}, "Home Sweet Home", kClear,
                                        {.size = {700, 140}, .width = 27, .range = 320, .faceCamera = false});
-        _base.YourBaseIcon = kit::Sign(floor.root, "YourBaseIcon", {0, 28, -4}, "YOUR BASE", kit::kGreen,
-                                       {.size = {460, 140}, .width = 22, .range = 600, .onTop = true});
+        _base.YourBaseIcon = kit::Sign(floor.root, "YourBaseIcon", {0, 23.8f, -4}, "YOUR BASE", kit::kGreen,
+                                       {.size = {460, 140}, .width = 17, .range = 600, .onTop = true});
         if (_players) floor.Zone(tags::kGateBase, {0, 6, 5}, {kGateWidth, 12, 6});
     }
 
@@ -150,6 +151,13 @@ private:
     void AddStairs(MapBuilder& floor, int idStair) {
         constexpr float kMiddle = (kStairwell + kDepth) / 2;
         floor.Stairs({-kStairEnd, 0, kMiddle}, {kStairEnd, kStorey, kMiddle}, kDepth - kStairwell - 1, kit::kYellow);
+        floor.Decor({.form = Form::Wedge,
+                     .position = {0, kStorey / 2 - 1, kDepth - 1},
+                     .size = {1, kStorey, 2 * kStairEnd},
+                     .color = _color,
+                     .rotation = {0, -90, 0},
+                     .pattern = Pattern::Bricks,
+                     .patternSize = 4});
         if (!_players) return;
 
         Object& door = AddDoor(floor.root, "StairDoor", -1, Color::Hex(0xff7a45));

@@ -18,7 +18,7 @@ namespace {
 
 using namespace game;
 
-constexpr float kCardRange = 95;
+constexpr float kCardRange = 68;
 constexpr float kBrainrotRange = 230;
 
 void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
@@ -34,7 +34,7 @@ void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
 }
 
 void AddBrainrotCard(Object& root, BrainRootController& brainrot, const BrainRootConfig& config) {
-    const auto& canvas = kit::WorldCanvas(root, "Card", {0, 9.3f, 0}, {{560, 260}, 11.2f, kCardRange});
+    const auto& canvas = kit::WorldCanvas(root, "Card", {0, 8.6f, 0}, {{560, 260}, 9.5f, kCardRange});
     Object& lines = kit::Column(canvas, "Lines", kit::Fill(), -2, kit::kBottom);
     auto& tick = kit::Icon(lines, "tickObj", kit::Sized({110, 110}), "tick");
     tick.color = kit::kGreenText;
@@ -65,7 +65,7 @@ void BuildBrainrot(Object& root, const BrainRootConfig& config) {
     AddBrainrotCard(root, brainrot, config);
     brainrot.fireMutationVFX = effects::Add(root, "Fire", effects::Flames(), {0, 3, 0});
 
-    const auto& offer = kit::PinnedCanvas(root, "Offer", {0, 2.5f, 0});
+    const auto& offer = kit::PinnedCanvas(root, "Offer", {0, -2.5f, 0});
     const kit::LabelledButton steal = kit::Button(offer, "stealButton", kit::Fill(), {"STEAL", "steal"});
     brainrot.stealButton = steal.button;
     brainrot.stealCanvas = offer.GetObject();

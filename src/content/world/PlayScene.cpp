@@ -61,11 +61,11 @@ CameraLook& AddOrbitCamera() {
     object.tag = tags::kMainCamera;
     object.Add<Camera>().cullingMask = LayerMask::AllBut({layers::kPreview});
     auto& look = object.Add<CameraLook>();
-    look.offset = {0, 0, -22};
+    look.offset = {0, 0, -23};
     look.sensitivity = 0.22f;
     look.minY = -8;
     look.collisionOffset = 0.8f;
-    look.startPitch = 21;
+    look.startPitch = 23;
     return look;
 }
 

@@ -37,7 +37,7 @@ PricedButton AddPricedButton(Object& row, const char* name, const char* icon, Co
 
 void AddSlotButtons(Object& root, SlotController& slot) {
     constexpr float kCaptionLift = 28;
-    slot.UICanvasButton = kit::PinnedCanvas(root, "UICanvasButton", kStand + kUp * 1.f, {620, 160});
+    slot.UICanvasButton = kit::PinnedCanvas(root, "UICanvasButton", kStand / 2.f - kUp * 3.5f, {620, 160});
     slot.UICanvasButton->SetActive(false);
     Object& canvas = slot.UICanvasButton->GetObject();
 

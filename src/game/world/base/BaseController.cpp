@@ -1,5 +1,6 @@
 #include "game/world/base/BaseController.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Events.h"
 #include "game/core/GameModeManager.h"
@@ -63,7 +64,7 @@ void BaseController::SpawnBrainRootForBaseNpc() {
 }
 
 void BaseController::ActiveText() {
-    YourBaseIcon->SetActive(false);
+    YourBaseIcon->GetObject().GetInParents<ui::Canvas>()->SetActive(false);
 }
 
 void BaseController::SetNameBase(std::string name) {

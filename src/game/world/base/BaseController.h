@@ -9,7 +9,7 @@ class StairCheckUnlock;
 /// One base of the row. Base 0 is the player's: only it follows the saved level, and only it is saved.
 class BaseController : public Component {
 public:
-    Ref<ui::Text> YourBaseIcon;  ///< The marker over the player's base.
+    Ref<ui::Text> YourBaseIcon;  ///< The marker over the player's base, on a canvas of its own.
     Ref<ui::Text> YourBaseText;  ///< The name.
     Ref<Object> upgradeButton;
     std::vector<Ref<StairCheckUnlock>> _stairs;

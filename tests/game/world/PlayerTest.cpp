@@ -1,0 +1,113 @@
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Events.h"
+#include "game/data/OwnedItemServices.h"
+#include "game/world/GameController.h"
+#include "game/world/player/PlayerUseGear.h"
+#include "support/StealTest.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+/// The player alone, on the open grass of the play area.
+class PlayerTest : public StealTest {
+protected:
+    void SetUp() override {
+        StealTest::SetUp();
+        PlayAlone();
+        Warp(kMeadow);
+        Wait(0.5f);
+    }
+
+    float SpeedWithStick() {
+        Stick({1, 0});
+        Wait(0.9f);
+        const Vec3 from = RequirePlayer().Position();
+        Wait(0.2f);
+        const float speed = Distance(RequirePlayer().Position(), from) / 0.2f;
+        Stick({0, 0});
+        Wait(1);
+        return speed;
+    }
+
+    static inline const Vec3 kMeadow{-90, 4.6f, -30};
+};
+
+TEST_F(PlayerTest, AJumpReachesItsHeightAndASecondInTheAirIsDropped) {
+    ThirdPersonController& player = RequirePlayer();
+    const float ground = player.Position().y;
+    Tap("jumpButton");
+    Wait(0.1f);
+    Tap("jumpButton");
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        highest = std::max(highest, player.Position().y - ground);
+    }
+    EXPECT_NEAR(highest, player.JumpHeight, 0.5f);
+    EXPECT_NEAR(player.Position().y, ground, 0.05f);
+}
+
+TEST_F(PlayerTest, GearSpeedsUpAndALoadSlowsDown) {
+    bus::Publish(Events::UseGearSpingModuleEvent{4});
+    EXPECT_NEAR(SpeedWithStick(), 45, 0.5f);
+    Steal(SpawnBrainrot(RequirePlayer().Position() + kForward * 6.f, RarityBrainRoot::LEGENDARY));
+    EXPECT_NEAR(SpeedWithStick(), 10.8f, 0.3f);
+    Tap("dropButton");
+    EXPECT_NEAR(SpeedWithStick(), 45, 0.5f);
+}
+
+TEST_F(PlayerTest, AHitThrowsAndStunsUnlessTheShieldIsUp) {
+    ThirdPersonController& player = RequirePlayer();
+    player.UseShield(3);
+    Wait(2.9f);
+    player.ApplyKnockback(-kRight, 400);
+    EXPECT_FALSE(player.IsStunned());
+
+    Wait(0.2f);
+    const Vec3 from = player.Position();
+    player.ApplyKnockback(-kRight, 400);
+    Wait(2);
+    EXPECT_NEAR(Distance(player.Position(), from), 42, 4);
+    player.ApplyKnockback(kRight, 1);
+    Wait(1.5f);
+    EXPECT_LT(SpeedWithStick(), 0.1f) << "a second hit starts the stun over";
+    Wait(0.6f);
+    EXPECT_NEAR(SpeedWithStick(), 30, 0.5f);
+}
+
+TEST_F(PlayerTest, ADeadZonePutsThePlayerBackOnFirmGround) {
+    const Vec3 stood = RequirePlayer().Position();
+    Warp(stood - kUp * 15.f);
+    Wait(2);
+    EXPECT_LT(Distance(RequirePlayer().Position(), stood), 0.5f);
+}
+
+TEST_F(PlayerTest, TheCameraTurnsByDragAndKeepsOutOfWalls) {
+    const Object& camera = Camera::Main()->GetObject();
+    Drag({640, 500}, {840, 500});
+    EXPECT_NEAR(DeltaAngle(180, camera.Yaw()), 44, 3);
+    EXPECT_FALSE(IsVisible("rotateTUT"));
+
+    Look(0, 10);
+    Object::Create("Wall", RequirePlayer().Position() - kForward * 8.f).Add<BoxCollider>(Vec3(30, 60, 2));
+    Step(2);
+    EXPECT_NEAR(camera.Position().z, RequirePlayer().Position().z - 6.2f, 0.1f);
+}
+
+TEST_F(PlayerTest, HitsComeFromTheEquippedGearAfterASpawn) {
+    auto& skin = GameController::Instance()->skin->Require<PlayerUseGear>();
+    EXPECT_EQ(skin.GearCurrent(), skin.gears[0]);
+    ServiceLocator::Resolve<GearDataController>().SetIdSelectedGear(3);
+    Restart();
+    PlayAlone();
+    auto& armed = GameController::Instance()->skin->Require<PlayerUseGear>();
+    EXPECT_EQ(armed.GearCurrent(), armed.gears[2]);
+    EXPECT_TRUE(armed.gears[2]->IsActive());
+    EXPECT_FALSE(armed.gears[0]->IsActive());
+}
+
+}  // namespace
+}  // namespace test
