@@ -8,6 +8,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Popup.h"
+#include "game/core/GameSingleton.h"
+#include "game/screens/home/HomeUIController.h"
+#include "game/screens/home/HomeViewController.h"
+#include "harness/World.h"
 
 namespace harness {
 namespace {
@@ -26,6 +30,13 @@ bool IsAnythingAnimatingIn() {
                    return each->State() == ui::Visibility::Showing;
                });
     });
+}
+
+/// The button bars come a second after the rest of a scene, and not while an ad holds it up.
+bool AreButtonBarsDue() {
+    if (!scenes::Find<game::HomeUIController>() || FullScreenAd()) return false;
+    const auto hud = game::GameSingleton::Instance()->homeViewController;
+    return !hud || !hud->leftBar->IsActiveSelf();
 }
 
 Vec2 PixelToTouch(const Object& object) {
@@ -88,7 +99,8 @@ void Harness::Until(const std::function<bool()>& holds, float seconds, std::stri
 }
 
 void Harness::UntilScene(const std::string& name, float seconds) {
-    Until([&] { return scenes::ActiveName() == name && !IsAnythingAnimatingIn(); }, seconds, "the scene " + name);
+    const auto isUp = [&] { return scenes::ActiveName() == name && !AreButtonBarsDue() && !IsAnythingAnimatingIn(); };
+    Until(isUp, seconds, "the scene " + name);
 }
 
 void Harness::UntilPopup(const std::string& name, float seconds) {

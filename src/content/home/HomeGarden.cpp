@@ -1,12 +1,11 @@
 #include "content/home/HomeGarden.h"
 
+#include "content/world/Effects.h"
+#include "content/world/MapBuilder.h"
 #include "engine/async/Tween.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ModelRenderer.h"
-#include "engine/graphics/ParticleSystem.h"
-#include "engine/graphics/Scenery.h"
-#include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
 
 namespace content {
@@ -22,7 +21,6 @@ struct Piece {
     float x, z;
     float turn = 0;
     float scale = 1;
-    float shadow = 0;
 
     Vec3 Position() const { return {x, kLawn, z}; }
     float Yaw() const { return 180 + turn; }
@@ -30,108 +28,81 @@ struct Piece {
 
 constexpr Piece kDressing[] = {
     // Around the dais
-    {"flowers", -14, -2, 0, 0.6f},
-    {"flowers", 13.5f, -1, 70, 0.6f},
-    {"flowers", 5, 14, 20, 0.7f},
-    {"flower", -7, 15, 0, 0.8f},
-    {"mushroom", -19, 4, 0, 0.6f, 1.6f},
-    {"chest", 19, 5, 35, 0.8f, 2},
-    {"grass", -7.5f, -6, 0, 0.6f},
-    {"grass", 8, -7, 0, 0.6f},
-    {"flowers", -6.4f, -11, 40, 0.35f},
-    {"flowers", 6.6f, -11, 0, 0.35f},
+    {"flowers", -15.5f, -1, 0, 0.6f},
+    {"flowers", 12, 2, 70, 0.55f},
+    {"flower", -9, 12, 0, 0.8f},
+    {"mushroom", -24, 14, 0, 0.7f},
+    {"chest", 16.5f, 3, 35, 0.75f},
+    {"flowers", -5.4f, -10.2f, 40, 0.26f},
+    {"flowers", 5.6f, -10.2f, 0, 0.26f},
+    {"mushroom", -7.6f, -9.4f, 0, 0.16f},
+    {"pebbles", 7.6f, -9.6f, 0, 0.4f},
     // The garden
-    {"lamp", 29, 24, 0, 0.9f, 1.2f},
-    {"bush_berry", -17, 33, 0, 1, 3.5f},
-    {"bush", 38, 32, 0, 1.2f, 4},
-    {"bush", -40, 30, 0, 1.2f, 4},
-    {"sunflower", -27, 34},
+    {"lamp", 32, 26, 0, 0.9f},
+    {"bush_berry", -17, 33},
+    {"bush", 38, 32, 0, 1.2f},
+    {"bush", -40, 30, 0, 1.2f},
     {"sunflower", -31, 33, -15, 0.8f},
-    {"tree_apple", -47, 44, 0, 1, 5},
-    {"tree_blossom", 47, 50, 0, 1, 6},
-    {"tree_round", -64, 58, 40, 1, 6},
-    {"tree_blossom", -32, 80, 90, 0.9f, 6},
-    {"tree_round", 68, 62, 0, 1, 6},
+    {"tree_apple", -47, 44},
+    {"tree_blossom", 49, 50},
+    {"tree_round", -64, 58, 40},
+    {"tree_round", 68, 62},
     // The village and the horizon
-    {"house", -62, 130, -25},
-    {"house_tall", -98, 140, -20, 0.9f},
+    {"tree_blossom", -46, 110, 90, 0.9f},
+    {"house", -72, 140, -25},
+    {"house_tall", -108, 140, -20, 0.9f},
     {"shop", 38, 150, 20, 0.9f},
-    {"big_top", 105, 150, 20},
-    {"tree_tall", -26, 170},
-    {"pine", 20, 190},
-    {"pine", -130, 150},
-    {"tree_round", 140, 150},
+    {"big_top", 125, 160, 20},
+    {"pine", -140, 150},
+    {"tree_round", 160, 160},
     {"hill", -130, 260, 0, 1.2f},
     {"hill", 120, 280, 20, 1.2f},
     {"hill", -290, 300, 30, 1.5f},
     {"hill", 290, 300, -10, 1.5f},
     {"hill", 0, 400, 0, 1.2f},
-    {"rainbow", 0, 330, 0, 1},
-    {"mountain", -270, 620, 0, 1},
+    {"rainbow", 0, 330},
+    {"mountain", -270, 620},
     {"mountain", 260, 660, 30, 1.1f},
     {"mountain", -480, 640, 60, 1.2f},
     {"mountain", 480, 620, 0, 0.9f},
 };
 
 constexpr Piece kBrainrots[] = {
-    {"brainrots/drummo", -6.2f, 4, -22, 0.68f},
-    {"brainrots/cheddy", -11.2f, 3, -35, 0.6f},
-    {"brainrots/ticka", 5.4f, 4, 20, 0.62f},
-    {"brainrots/burgurtle", -19, 8, -40, 0.7f},
+    {"brainrots/burgurtle", -6.6f, 3, -25, 0.62f},
+    {"brainrots/cheddy", -11.6f, 3, -35, 0.6f},
+    {"brainrots/ticka", 6, 3, 20, 0.62f},
+    {"brainrots/drummo", -18.5f, 5, -40, 0.7f},
 };
-constexpr Piece kBed{"props/boss_bed", 14.5f, 19, 104, 0.8f};
+constexpr Piece kBed{"props/boss_bed", 15, 19, 108, 0.8f};
 constexpr float kMattress = 1.2f;
 
-Object& AddLiveModel(Object& garden, const Piece& piece) {
+Object& AddLiveModel(Object& garden, const Piece& piece, float shadowRadius = 0) {
     Object& object = garden.AddChild("model", piece.Position()).SetYaw(piece.Yaw()).SetLocalScale(piece.scale);
-    object.Add<ModelRenderer>(piece.model).shadowRadius = piece.shadow;
+    object.Add<ModelRenderer>(piece.model).shadowRadius = shadowRadius;
     return object;
 }
 
-void AddGround(Object& garden, Scenery& scenery) {
-    garden.Add<BoxCollider>(Vec3(80, 2, 80), Vec3(0, -1, 0));
-    scenery.Add({.position = {0, kLawn - 1, 400},
-                 .size = {2000, 2, 900},
-                 .color = Color::Hex(0x7fdc52),
-                 .pattern = Pattern::Checker,
-                 .patternSize = 4,
-                 .patternColor = Color::Hex(0x6fd048),
-                 .bevel = 0});
-    scenery.Add({.position = {0, kLawn, 90},
-                 .size = {7, 0.1f, 260},
-                 .color = Color::Hex(0xffe2a0),
-                 .pattern = Pattern::Tiles,
-                 .patternSize = 1.75f,
-                 .bevel = 0});
-    scenery.Add({.form = Form::Cylinder,
-                 .position = {0, -0.4f, 0},
-                 .size = {7.4f, 0.6f, 7.4f},
-                 .color = Color::Hex(0xab6bff),
-                 .sides = 28});
-    scenery.Add({.form = Form::Cylinder,
-                 .position = {0, -0.2f, 0},
-                 .size = {6.2f, 0.4f, 6.2f},
-                 .color = Color::Hex(0xffd94a),
-                 .sides = 28});
+void AddGround(MapBuilder& map) {
+    const Shape lawn{.color = Color::Hex(0x7fdc52), .pattern = Pattern::Checker, .patternSize = 4, .patternColor = Color::Hex(0x6fd048)};
+    const Shape path{.color = Color::Hex(0xffe2a0), .pattern = Pattern::Tiles, .patternSize = 1.5f};
+    map.Solid(MapBuilder::Slab({{-1000, -50}, {1000, 850}}, kLawn, lawn));
+    map.Decor(MapBuilder::Slab({{-3, -30}, {3, 260}}, kLawn + 0.05f, path, 0.1f));
+    const auto tier = [](float top, float width, Color color) {
+        return Shape{.form = Form::Cylinder, .position = {0, top - 0.3f, 0}, .size = {width, 0.6f, width}, .color = color, .sides = 28};
+    };
+    map.Decor(tier(-0.15f, 7, Color::Hex(0xab6bff)));
+    map.Solid(tier(0, 5.8f, Color::Hex(0xffd94a)));
 }
 
-void AddDressing(Scenery& scenery) {
-    for (const Piece& piece : kDressing) {
-        scenery.AddModel(std::string("scenery/") + piece.model, {.position = piece.Position(),
-                                                                 .rotation = {0, piece.Yaw(), 0},
-                                                                 .scale = Vec3(piece.scale),
-                                                                 .shadowRadius = piece.shadow});
-    }
-    for (float x = 8; x <= 56; x += 8) {
-        for (const float side : {-x, x}) scenery.AddModel("scenery/fence_picket", {.position = {side, kLawn, 38}});
-    }
+void AddDressing(MapBuilder& map) {
+    for (const Piece& piece : kDressing) map.Prop(piece.model, piece.Position(), piece.Yaw(), piece.scale);
+    for (const float side : {-1.f, 1.f}) map.PropLine("fence_picket", {4 * side, kLawn, 38}, {60 * side, kLawn, 38}, 8);
 }
 
 void AddBrainrots(Object& garden) {
     float rest = 1.7f;
-    for (Piece piece : kBrainrots) {
-        piece.shadow = 2;
-        Object& brainrot = AddLiveModel(garden, piece);
+    for (const Piece& piece : kBrainrots) {
+        Object& brainrot = AddLiveModel(garden, piece, 2);
         tween::Sequence(brainrot).Wait(rest).Add(tween::Jump(brainrot, brainrot.Position(), 0.9f, 0.45f)).Looped();
         rest += 0.65f;
     }
@@ -153,32 +124,25 @@ void AddSleepingBoss(Object& garden) {
                                               .playOnEnable = true});
 }
 
-void AddSkyLife(Object& garden) {
-    AddLiveModel(garden, {"scenery/windmill", 72, 175, 15});
+void AddMovingDetails(Object& garden) {
+    AddLiveModel(garden, {"scenery/windmill", 72, 215, 15});
     Object& balloon = AddLiveModel(garden, {"scenery/balloon", 46, 240, 0, 0.7f});
     balloon.SetLocalPosition(balloon.LocalPosition() + kUp * 26.f);
     tween::LocalMove(balloon, balloon.LocalPosition() + Vec3(8, 5, 0), 7)
         .Eased(Ease::InOutSine)
         .Looped(kForever, Loop::PingPong);
-    garden.AddChild("sparkles", {0, 3, 2})
-        .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/spark"),
-                                              .rate = 4,
-                                              .lifetime = {1.2f, 2},
-                                              .speed = {0.3f, 0.7f},
-                                              .size = {0.4f, 0.9f},
-                                              .spin = {-60, 60},
-                                              .box = {8, 5, 1},
-                                              .colors = {kWhite, Color::Hex(0xffe45c)},
-                                              .playOnEnable = true});
+    ParticleSettings sparkles = effects::Sparkles(Color::Hex(0xffe45c), {8, 4, 1});
+    sparkles.size = {0.4f, 0.8f};
+    effects::Add(garden, "sparkles", sparkles, {0, 2, 2});
 }
 
 /// It aims at the hero's feet, which leaves the lower half of the picture to the cards, and drifts slowly about them.
 void AddCamera(Object& garden) {
     constexpr float kDrift = 2.5f;
     Object& pivot = garden.AddChild("cameraPivot");
-    Object& eye = pivot.AddChild("MainCamera", {0, 4, -19});
+    Object& eye = pivot.AddChild("MainCamera", {0, 4.2f, -20.5f});
     eye.tag = tags::kMainCamera;
-    eye.LookAt(garden.Position() - kUp * 0.6f);
+    eye.LookAt(garden.Position() - kUp * 0.75f);
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 42;
     camera.cullingMask = LayerMask::AllBut({layers::kPreview});
@@ -190,12 +154,12 @@ void AddCamera(Object& garden) {
 
 void AddHomeGarden(Vec3 heroPosition) {
     Object& garden = Object::Create("Garden", heroPosition);
-    auto& scenery = garden.Add<Scenery>();
-    AddGround(garden, scenery);
-    AddDressing(scenery);
+    MapBuilder map(garden);
+    AddGround(map);
+    AddDressing(map);
     AddBrainrots(garden);
     AddSleepingBoss(garden);
-    AddSkyLife(garden);
+    AddMovingDetails(garden);
     AddCamera(garden);
 }
 

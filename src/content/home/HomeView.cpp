@@ -34,14 +34,20 @@ ui::Button& AddBoosterTile(Object& bar, std::string name, std::string text, std:
     return tile;
 }
 
+/// Hidden until the controller switches it on, when it fades in.
+Object& AsLateBar(Object& bar) {
+    bar.Add<ui::View>();
+    bar.SetActive(false);
+    return bar;
+}
+
 void AddLeftBar(HomeViewController& hud) {
     Object& bar = Column(hud, "leftBar", At(kTopLeft, {kEdgeGap, -kEdgeGap}, {kTile, 0}), kTileGap, kTop);
     hud.skinShopButton = AddTile(bar, "skinShopButton", {.text = "Shop", .icon = "shop", .color = kPink});
     hud.gearButton = AddTile(bar, "gearButton", {.text = "Gear", .icon = "gear", .color = kOrange});
     hud.collectionButton = AddTile(bar, "collectionButton", {.text = "Album", .icon = "collection", .color = kPurple});
     hud.rebuildButton = AddTile(bar, "rebuildButton", {.text = "Rebuild", .icon = "rebuild", .color = kTeal});
-    hud.leftBar = bar;
-    bar.SetActive(false);
+    hud.leftBar = AsLateBar(bar);
 }
 
 void AddUpBar(HomeViewController& hud) {
@@ -54,8 +60,7 @@ void AddUpBar(HomeViewController& hud) {
     Object& second = Row(bar, "boosters", TopStrip(kTile, kTile + kTileGap), kTileGap, kRightSide);
     hud.findBoostButton = AddBoosterTile(second, "findBoostButton", "Hint", "hint");
     hud.flyBoostButton = AddBoosterTile(second, "flyBoostButton", "Jetpack", "jetpack");
-    hud.upBar = bar;
-    bar.SetActive(false);
+    hud.upBar = AsLateBar(bar);
 }
 
 void AddCoinCounter(HomeViewController& hud) {
