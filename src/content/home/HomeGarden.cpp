@@ -32,11 +32,16 @@ constexpr Piece kDressing[] = {
     {"flowers", 12, 2, 70, 0.55f},
     {"flower", -9, 12, 0, 0.8f},
     {"mushroom", -24, 14, 0, 0.7f},
-    {"chest", 16.5f, 3, 35, 0.75f},
-    {"flowers", -5.4f, -10.2f, 40, 0.26f},
-    {"flowers", 5.6f, -10.2f, 0, 0.26f},
-    {"mushroom", -7.6f, -9.4f, 0, 0.16f},
-    {"pebbles", 7.6f, -9.6f, 0, 0.4f},
+    {"chest", 18.5f, 4, 50, 0.6f},
+    // The foreground, beside and below the cards
+    {"flowers", -4.2f, -14.2f, 40, 0.2f},
+    {"flowers", 4.3f, -14.2f, 0, 0.2f},
+    {"flower", -5.4f, -14, 0, 0.25f},
+    {"grass", 5.4f, -14.1f, 0, 0.3f},
+    {"mushroom", -9, -10.5f, 0, 0.24f},
+    {"flowers", -7.2f, -13, 0, 0.24f},
+    {"bush_berry", 9.6f, -10, 0, 0.36f},
+    {"flower", 7.2f, -13, 0, 0.35f},
     // The garden
     {"lamp", 32, 26, 0, 0.9f},
     {"bush_berry", -17, 33},
@@ -68,12 +73,12 @@ constexpr Piece kDressing[] = {
 };
 
 constexpr Piece kBrainrots[] = {
-    {"brainrots/burgurtle", -6.6f, 3, -25, 0.62f},
-    {"brainrots/cheddy", -11.6f, 3, -35, 0.6f},
-    {"brainrots/ticka", 6, 3, 20, 0.62f},
-    {"brainrots/drummo", -18.5f, 5, -40, 0.7f},
+    {"brainrots/burgurtle", -5.8f, 3, -25, 0.62f},
+    {"brainrots/cheddy", -10.3f, 3, -35, 0.6f},
+    {"brainrots/ticka", 5.2f, 2, 20, 0.62f},
+    {"brainrots/drummo", -19.5f, 4, -40, 0.7f},
 };
-constexpr Piece kBed{"props/boss_bed", 15, 19, 108, 0.8f};
+constexpr Piece kBed{"props/boss_bed", 13.6f, 20, 108, 0.8f};
 constexpr float kMattress = 1.2f;
 
 Object& AddLiveModel(Object& garden, const Piece& piece, float shadowRadius = 0) {
@@ -83,12 +88,19 @@ Object& AddLiveModel(Object& garden, const Piece& piece, float shadowRadius = 0)
 }
 
 void AddGround(MapBuilder& map) {
-    const Shape lawn{.color = Color::Hex(0x7fdc52), .pattern = Pattern::Checker, .patternSize = 4, .patternColor = Color::Hex(0x6fd048)};
+    const Shape lawn{.color = Color::Hex(0x7fdc52),
+                     .pattern = Pattern::Checker,
+                     .patternSize = 4,
+                     .patternColor = Color::Hex(0x6fd048)};
     const Shape path{.color = Color::Hex(0xffe2a0), .pattern = Pattern::Tiles, .patternSize = 1.5f};
     map.Solid(MapBuilder::Slab({{-1000, -50}, {1000, 850}}, kLawn, lawn));
     map.Decor(MapBuilder::Slab({{-3, -30}, {3, 260}}, kLawn + 0.05f, path, 0.1f));
     const auto tier = [](float top, float width, Color color) {
-        return Shape{.form = Form::Cylinder, .position = {0, top - 0.3f, 0}, .size = {width, 0.6f, width}, .color = color, .sides = 28};
+        return Shape{.form = Form::Cylinder,
+                     .position = {0, top - 0.3f, 0},
+                     .size = {width, 0.6f, width},
+                     .color = color,
+                     .sides = 28};
     };
     map.Decor(tier(-0.15f, 7, Color::Hex(0xab6bff)));
     map.Solid(tier(0, 5.8f, Color::Hex(0xffd94a)));
