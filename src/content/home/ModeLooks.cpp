@@ -6,13 +6,38 @@ namespace content {
 
 const ModeLook& LookOf(game::GameMode mode) {
     using namespace kit;
+    constexpr const char* kFindGoal = "Search high and low for every hidden brainrot!";
     // In the order of `GameMode`.
     static constexpr ModeLook kLooks[] = {
-        {"Don't Wake", "the Boss!", kPurple, "cards/steal", {"characters/boss", "brainrots/teapotto"}},
-        {"Find Them", "Toy Town", kYellow, "cards/find1", {"brainrots/posty", "brainrots/toasty"}},
-        {"Find Them", "Dusty Canyon", kOrange, "cards/find2", {"brainrots/laddy", "brainrots/lavadon"}},
-        {"Find Them", "Candy Peaks", kPink, "cards/find3", {"brainrots/scoopy", "brainrots/donuzzo"}},
-        {"Escape", "the Tsunami!", kBlue, "cards/escape", {"brainrots/conelli", "brainrots/welly"}},
+        {"Don't Wake",
+         "the Boss!",
+         "Steal brainrots and carry them home to earn coins!",
+         kPurple,
+         "steal",
+         "cards/steal",
+         {"characters/boss", "brainrots/teapotto"}},
+        {"Find Them", "Toy Town", kFindGoal, kYellow, "hint", "cards/find1", {"brainrots/posty", "brainrots/toasty"}},
+        {"Find Them",
+         "Dusty Canyon",
+         kFindGoal,
+         kOrange,
+         "hint",
+         "cards/find2",
+         {"brainrots/laddy", "brainrots/lavadon"}},
+        {"Find Them",
+         "Candy Peaks",
+         kFindGoal,
+         kPink,
+         "hint",
+         "cards/find3",
+         {"brainrots/scoopy", "brainrots/donuzzo"}},
+        {"Escape",
+         "the Tsunami!",
+         "Grab brainrots and get back before the wave hits!",
+         kBlue,
+         "speed",
+         "cards/escape",
+         {"brainrots/conelli", "brainrots/welly"}},
     };
     return kLooks[static_cast<size_t>(mode)];
 }

@@ -43,10 +43,21 @@ void AddLock(UIGameMode& card) {
     // The whole card is the offer, so that no tap on it goes unanswered.
     ui::Button& lock = BareButton(card, "btnUnlock", Fill());
     lock.onClick.Connect(card, &UIGameMode::Unlock);
-    Picture(lock, "shade", Fill(), Sprite("home/card_back"), kInk.WithAlpha(0.45f));
     Icon(lock, "lock", Around(kCentre, {0, 50}, Vec2(170)), "lock");
     AdButton(lock, "offer", kCardButton, "Unlock").button.SetEnabled(false);
     card.lockObj = lock.GetObject();
+}
+
+/// Says what the mode is about while it loads; inactive until then.
+Object& AddBriefing(Object& loading, const ModeLook& look) {
+    Object& briefing = Node(loading, "briefing", Around(kCentre, {0, 140}, {1240, 640}));
+    Rays(briefing, "rays", Around(kTop, {0, -110}, Vec2(620)), kWhite.WithAlpha(0.6f));
+    Sway(Icon(briefing, "emblem", At(kTop, {0, 0}, Vec2(220)), look.emblem).GetObject(), 6, 0.5f);
+    Label(briefing, "title", TopStrip(170, 230), look.title, {.size = 150});
+    Label(briefing, "subtitle", TopStrip(120, 385), look.subtitle, {.size = 104, .color = kGoldText});
+    Label(Plate(briefing, "plate", BottomStrip(96)), "goal", Inset(40, 0, 40, 0), look.goal);
+    briefing.SetActive(false);
+    return briefing;
 }
 
 UIGameMode& AddCard(UiPreGamePlay& screen, GameMode mode) {
@@ -56,9 +67,13 @@ UIGameMode& AddCard(UiPreGamePlay& screen, GameMode mode) {
     card.gameMode = mode;
 
     ui::Button& face = BareButton(card, "btnSelect", Fill());
-    face.onClick.Connect(screen, [&screen, mode] { screen.OnClickPlay(ToString(mode)); });
+    face.onClick.Connect(screen, [&screen, mode, briefing = Ref(AddBriefing(*screen.progressBar, look))] {
+        screen.OnClickPlay(ToString(mode));
+        briefing->SetActive(true);
+    });
     card.btnSelect = face;
     Picture(face, "back", Fill(), Sprite("home/card_back"), look.color.Shaded(0.75f));
+    Icon(face, "emblem", Around(kCentre, {0, 56}, Vec2(160)), look.emblem);
     card.thumb = AddThumb(face, look, swaySeconds);
     Picture(face, "frame", Fill(), Sprite("home/card_frame"), look.color);
     Label(face, "title", At(kBottom, {0, 94}, {300, 64}), look.title, {.size = 52});
@@ -81,7 +96,6 @@ void AddLoadingScreen(UiPreGamePlay& screen) {
     screen.bgSprts = {Sprite("backgrounds/escape"), Sprite("backgrounds/steal"), Sprite("backgrounds/find")};
     screen.progressBar = Node(cover, "progressBar");
     screen.progressBar->Add<ui::Widget>();
-    AddLogo(*screen.progressBar, kCentre, {0, 230}, 0.9f);
     screen.imageProgress = AddLoadingBar(Node(*screen.progressBar, "aboveBanner", Inset(0, 0, 0, kBannerSize.y - 40)));
 }
 
@@ -93,9 +107,9 @@ void AddModeSelection() {
     auto& screen = root.Add<UiPreGamePlay>();
     screen.view = Node(root, "view");
     AddLogo(*screen.view, kTop, {-470, -150}, 0.5f);
+    AddLoadingScreen(screen);
     screen.btns = Row(*screen.view, "btns", BottomStrip(kCardSize.y, kCardsAboveBottom), kCardGap);
     for (const GameMode mode : kCardOrder) screen.minigames.emplace_back(AddCard(screen, mode));
-    AddLoadingScreen(screen);
 }
 
 }  // namespace content

@@ -22,7 +22,7 @@ void AddManagers() {
 }
 
 void AddTitle(Object& screen) {
-    AddLogo(screen, kit::kCentre, {0, 290}, 1);
+    AddLogo(screen, kit::kCentre, {0, 270}, 0.95f);
 }
 
 void AddParade(Object& screen) {
