@@ -12,6 +12,7 @@
 #include "host/ScreenshotWriter.h"
 #include "host/Vibrator.h"
 #include "host/Window.h"
+#include "host/audio/Mixer.h"
 #include "host/render/Renderer.h"
 
 #include <unistd.h>
@@ -56,6 +57,7 @@ void Play(const Options& options) {
     Engine run(std::move(settings));
     Renderer renderer;
     const Vibrator vibrator;
+    Mixer mixer;
     const ScreenshotWriter screenshots(renderer);
     EventPump events(window, run);
     content::StartGame(
@@ -67,6 +69,7 @@ void Play(const Options& options) {
         if (App().paused) continue;
         App().screenSize = glm::max(window.PixelSize(), 1);
         run.Step(delta);
+        mixer.Update();
         window.FollowRequests();
         renderer.Draw();
         renderer.Present();

@@ -1,5 +1,5 @@
 #include "engine/graphics/AnimationController.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "engine/graphics/Model.h"
 #include "support/EngineTest.h"
 

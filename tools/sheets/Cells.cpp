@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/graphics/Animator.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Portrait.h"
 

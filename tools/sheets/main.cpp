@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "engine/Engine.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "host/Folders.h"
 #include "host/Window.h"
 #include "sheets/Sheet.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/Recipe.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Scenes.h"
 
@@ -31,8 +32,12 @@ void SoundManager::SetMusicMuted(bool muted) {
 }
 
 Voice SoundManager::Start(Voice voice) {
-    voice.id = ++_lastId;
-    onPlay.Emit(voice);
+    Guarded([&] {
+        // Checked here rather than in the mixer, so that a wrong key shows in runs without sound too.
+        LoadRecipe(voice.clip);
+        voice.id = ++_lastId;
+        onPlay.Emit(voice);
+    });
     return voice;
 }
 

@@ -17,7 +17,7 @@ struct Voice {
 };
 
 /// Plays effects and one tune, each with a mute switch. It makes no sound itself: the host's mixer, or a test, follows
-/// its signals. Playing "no clip" does nothing.
+/// its signals. Playing "no clip" does nothing; playing a clip without a sound recipe is a fault.
 class SoundManager : public Referable {
 public:
     SoundManager();

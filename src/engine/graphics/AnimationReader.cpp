@@ -2,7 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/graphics/AnimationController.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/matrix.hpp>
 
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Model.h"
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/Model.h"
 
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 
 namespace engine {
 

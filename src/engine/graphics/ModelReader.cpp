@@ -1,5 +1,5 @@
 #include "engine/core/App.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "engine/graphics/Model.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/graphics/ModelRenderer.h"
 
 #include "engine/graphics/Animator.h"
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
 #include "engine/physics/Physics.h"

@@ -24,21 +24,21 @@ protected:
 
 TEST_F(SoundManagerTest, EachSwitchMutesOnlyItsOwnKind) {
     Sounds().SetMusicMuted(true);
-    Sounds().PlayMusic(AudioClip("tune"));
-    Sounds().PlaySound(AudioClip("ding"), 0.5f);
+    Sounds().PlayMusic(AudioClip("music_home"));
+    Sounds().PlaySound(AudioClip("click"), 0.5f);
     Sounds().PlaySound({});
-    EXPECT_EQ(playing, (Volumes{{"tune", 0}, {"ding", 0.5f}}));
+    EXPECT_EQ(playing, (Volumes{{"music_home", 0}, {"click", 0.5f}}));
 
     Sounds().SetMusicMuted(false);
     Sounds().SetEffectsMuted(true);
-    Sounds().PlaySound(AudioClip("dong"));
-    EXPECT_EQ(playing, (Volumes{{"tune", 1}, {"ding", 0.5f}}));
+    Sounds().PlaySound(AudioClip("hit"));
+    EXPECT_EQ(playing, (Volumes{{"music_home", 1}, {"click", 0.5f}}));
 }
 
 TEST_F(SoundManagerTest, OneTunePlaysAtATimeAndEndsWithItsScene) {
-    Sounds().PlayMusic(AudioClip("first"));
-    Sounds().PlayMusic(AudioClip("second"));
-    EXPECT_EQ(playing, (Volumes{{"second", 1}}));
+    Sounds().PlayMusic(AudioClip("music_home"));
+    Sounds().PlayMusic(AudioClip("music_find"));
+    EXPECT_EQ(playing, (Volumes{{"music_find", 1}}));
 
     scenes::Register("Quiet", {.build = [] {}});
     scenes::Load("Quiet");
@@ -52,16 +52,16 @@ TEST_F(SoundManagerTest, SourceFollowsDistanceMuteAndItsObject) {
     auto& source = Object::Create("Sleeper").Add<AudioSource>();
     source.fullDistance = 10;
     source.silentDistance = 30;
-    source.Play(AudioClip("snore"), true);
+    source.Play(AudioClip("boss_sleep"), true);
 
     for (const auto& [distance, volume] : {std::pair{5.f, 1.f}, {50.f, 0.f}, {20.f, 0.25f}}) {
         player.SetPosition({distance, 0, 0});
         Step();
-        EXPECT_EQ(playing, (Volumes{{"snore", volume}})) << distance;
+        EXPECT_EQ(playing, (Volumes{{"boss_sleep", volume}})) << distance;
     }
     Sounds().SetEffectsMuted(true);
     Step();
-    EXPECT_EQ(playing, (Volumes{{"snore", 0}}));
+    EXPECT_EQ(playing, (Volumes{{"boss_sleep", 0}}));
 
     source.GetObject().Destroy();
     Step();

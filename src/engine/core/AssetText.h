@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// One line of a model or controller file: words, among which `NAME=VALUE` ones are options. Whatever is taken from
+/// One line of a model, controller or sound: words, among which `NAME=VALUE` ones are options. Whatever is taken from
 /// it is used up. Errors are thrown as `std::runtime_error`; `ReadAssetLines` adds the file and the line.
 class AssetLine {
 public:

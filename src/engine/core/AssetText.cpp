@@ -1,4 +1,4 @@
-#include "engine/graphics/AssetText.h"
+#include "engine/core/AssetText.h"
 
 #include <fmt/core.h>
 

@@ -1,0 +1,91 @@
+#include "host/audio/SoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Synthesiser.h"
+
+namespace host {
+namespace {
+
+constexpr int kBufferSamples = 1024;
+/// From full volume to silence.
+constexpr float kGlideSeconds = 0.04f;
+/// Long enough for a glide that begins a buffer late.
+constexpr int kStopMilliseconds = 120;
+
+std::span<float> SamplesIn(void* stream, int bytes) {
+    return {static_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)};
+}
+
+/// Leaves one sound alone as it is, and bends whatever is louder toward full scale.
+void RoundOffPeaks(int, void* stream, int bytes, void*) {
+    constexpr float kKnee = engine::Synthesiser::kCeiling, kHeadroom = 1 - kKnee;
+    for (float& sample : SamplesIn(stream, bytes)) {
+        const float excess = std::abs(sample) - kKnee;
+        if (excess > 0) sample = std::copysign(kKnee + kHeadroom * excess / (kHeadroom + excess), sample);
+    }
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // No changes are allowed, so SDL converts from our format to whatever the hardware takes.
+    _open = Mix_OpenAudioDevice(engine::kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    if (!_open) return;
+    Mix_AllocateChannels(kChannelCount);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, RoundOffPeaks, nullptr, nullptr);
+}
+
+SoundDevice::~SoundDevice() {
+    if (_open) Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundDevice::Play(int voice, std::span<const float> samples, float volume, bool loop) {
+    const int index = Mix_GroupAvailable(-1);
+    if (index < 0) return false;
+    // SDL only reads the samples, though its signature does not say so.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+    Channel& channel = _channels[index];
+    channel.chunk.reset(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size_bytes())), Mix_FreeChunk);
+    channel.voice = voice;
+    channel.volume = volume;
+    // A loop begins in the middle of the sound that wraps round its seam.
+    channel.glidingVolume = loop ? 0 : volume;
+    Mix_RegisterEffect(index, ApplyVolume, nullptr, &channel);
+    Mix_PlayChannel(index, channel.chunk.get(), loop ? -1 : 0);
+    return true;
+}
+
+void SoundDevice::SetVolume(int voice, float volume) {
+    const auto channel = std::ranges::find(_channels, voice, &Channel::voice);
+    if (channel != _channels.end()) channel->volume = volume;
+}
+
+void SoundDevice::Stop(int voice) {
+    const auto channel = std::ranges::find(_channels, voice, &Channel::voice);
+    if (channel == _channels.end()) return;
+    channel->volume = 0;
+    Mix_ExpireChannel(static_cast<int>(channel - _channels.begin()), kStopMilliseconds);
+}
+
+void SoundDevice::SetPaused(bool paused) {
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+void SoundDevice::ApplyVolume(int, void* stream, int bytes, void* channel) {
+    constexpr float kStride = 1 / (kGlideSeconds * engine::kSampleRate);
+    const float target = static_cast<Channel*>(channel)->volume;
+    float& volume = static_cast<Channel*>(channel)->glidingVolume;
+    for (float& sample : SamplesIn(stream, bytes)) {
+        volume = std::clamp(target, volume - kStride, volume + kStride);
+        sample *= volume;
+    }
+}
+
+}  // namespace host
