@@ -1,7 +1,3 @@
-#include <nlohmann/json.hpp>
-
-#include "engine/core/App.h"
-#include "support/Files.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -12,10 +8,8 @@ using namespace harness;
 class CheatPanelTest : public test::GameTest {
 protected:
     /// Restarts with the shipped remote values, this one naming the running version.
-    void SwitchOn(const char* key) {
-        auto values = nlohmann::json::parse(test::ReadFile(App().AssetPath("remote-config.json")));
-        values[key] = settings.game.appVersion;
-        RestartWithRemoteValues(values.dump());
+    void SwitchOn(const std::string& key) {
+        RestartWithRemoteValues("{\"" + key + "\": \"" + settings.game.appVersion + "\"}");
     }
 };
 
@@ -25,6 +19,16 @@ TEST_F(CheatPanelTest, ButtonsAreHarmlessOnTheLoadingScreen) {
     for (const char* button : {"cheatButton", "addCoinButton", "hideUiButton", "showUiButton"}) Tap(button);
     ReachHome();
     UntilVisible("cheatButton", 1);
+}
+
+TEST_F(CheatPanelTest, HidesTheButtonBarWhoseCounterStillFollowsTheCoins) {
+    SwitchOn("enable_cheat_version");
+    Play(GameMode::DontWakeBrainrot);
+    for (const char* button : {"cheatButton", "hideUiButton", "addCoinButton", "addCoinButton"}) Tap(button);
+    EXPECT_FALSE(IsVisible("homeButton"));
+    Tap("showUiButton");
+    Wait(1.1f);
+    EXPECT_THAT(Texts("moneyText"), testing::ElementsAre("20M"));
 }
 
 TEST_F(CheatPanelTest, LoadingArtworkFadesInExceptInReviewMode) {

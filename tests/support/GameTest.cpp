@@ -1,16 +1,20 @@
 #include "support/GameTest.h"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/App.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameConstants.h"
 #include "services/local/HouseAdNetwork.h"
+#include "support/Files.h"
 
 namespace test {
 
 void GameTest::RestartWithRemoteValues(const std::string& json) {
+    auto values = nlohmann::json::parse(ReadFile(App().AssetPath("remote-config.json")));
+    values.update(nlohmann::json::parse(json));
     settings.game.remoteConfig = DataFolder() + "/remote-values.json";
-    std::ofstream(settings.game.remoteConfig) << json;
+    WriteFile(settings.game.remoteConfig, values.dump());
     Restart();
 }
 

@@ -20,7 +20,7 @@ using namespace harness;
 ///     Tap("ProtectPopup/coinButton");
 class GameTest : public FaultCheckedTest, protected Harness {
 protected:
-    /// Restarts with these remote values, a JSON object, in place of the shipped ones.
+    /// Restarts with these remote values, a JSON object, in place of the shipped ones of the same keys.
     void RestartWithRemoteValues(const std::string& json);
 
     /// Sits through the loading screen, and the ad that may come with it.
