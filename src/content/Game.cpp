@@ -7,6 +7,7 @@
 #include "content/popups/MessagePopups.h"
 #include "content/steal/StealScene.h"
 #include "content/world/BrainrotTemplates.h"
+#include "content/world/Companions.h"
 #include "content/world/PlayerTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameConstants.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
 
     // Templates and popups
     RegisterPlayerTemplates();
+    RegisterCompanionTemplates();
     RegisterBrainrotTemplates();
     RegisterHomeView();
     RegisterMessagePopups();

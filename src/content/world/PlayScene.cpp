@@ -13,6 +13,7 @@
 #include "game/world/controls/CameraLook.h"
 #include "game/world/controls/FixedTouchField.h"
 #include "game/world/controls/UICanvasControllerInput.h"
+#include "game/world/pet/PetManager.h"
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "game/world/tutorial/TutorialController.h"
 
@@ -105,6 +106,7 @@ GameController& AddGameController(const std::string& music) {
     auto& controller = Object::Create("GameController").Add<GameController>();
     controller.originPlayer = Prefab(kPlayerPrefab);
     controller.soundBG = AudioClip(music);
+    Object::Create("PetManager", GameController::playerPositionBegin).Add<PetManager>();
     return controller;
 }
 

@@ -14,6 +14,7 @@
 #include "game/world/player/PlayerUseGear.h"
 #include "game/world/player/RunkitInputs.h"
 #include "game/world/player/ThirdPersonController.h"
+#include "game/world/player/WingController.h"
 
 namespace content {
 namespace {
@@ -50,6 +51,7 @@ void AddPlayerEffects(Object& body, ThirdPersonController& controller) {
         effects::Add(bubble, "shieldParticles", effects::Sparkles(Color::Hex(0x7fe9ff), {6, 5, 6}), {0, 2.5f, 0});
 
     controller.wingParent = body.AddChild("WingAnchor", {0, 3, -0.6f});
+    controller.wingParent->Add<WingController>();
     Object& jetpack = controller.wingParent->AddChild("Jetpack", {0, -0.6f, 0});
     jetpack.Add<ModelRenderer>("gears/jetpack");
     effects::Add(jetpack, "Exhaust", effects::Exhaust(), {0, -1, -0.5f});

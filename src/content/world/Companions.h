@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// "Wing/<id>" and "Pet/<id>".
+void RegisterCompanionTemplates();
+
+}  // namespace content
