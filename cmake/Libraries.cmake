@@ -1,4 +1,3 @@
-find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -16,6 +15,7 @@ target_link_libraries(recast INTERFACE Detour Recast)
 
 if(NOT BRAINROT_HEADLESS)
   find_package(benchmark REQUIRED)
+  find_package(PkgConfig REQUIRED)
   pkg_check_modules(HOST REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 libcurl)
   find_file(TYPEFACE LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
 endif()
