@@ -14,8 +14,6 @@ namespace {
 constexpr int kBufferSamples = 1024;
 /// From full volume to silence.
 constexpr float kGlideSeconds = 0.04f;
-/// Long enough for a glide that begins a buffer late.
-constexpr int kStopMilliseconds = 120;
 
 std::span<float> SamplesIn(void* stream, int bytes) {
     return {static_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)};
@@ -47,6 +45,7 @@ SoundDevice::~SoundDevice() {
 }
 
 bool SoundDevice::Play(int voice, std::span<const float> samples, float volume, bool loop) {
+    FreeFadedChannels();
     const int index = Mix_GroupAvailable(-1);
     if (index < 0) return false;
     // SDL only reads the samples, though its signature does not say so.
@@ -71,21 +70,29 @@ void SoundDevice::Stop(int voice) {
     const auto channel = std::ranges::find(_channels, voice, &Channel::voice);
     if (channel == _channels.end()) return;
     channel->volume = 0;
-    Mix_ExpireChannel(static_cast<int>(channel - _channels.begin()), kStopMilliseconds);
+    channel->voice = 0;
+}
+
+void SoundDevice::FreeFadedChannels() {
+    for (int index = 0; index < kChannelCount; ++index) {
+        if (_channels[index].voice == 0 && _channels[index].glidingVolume == 0) Mix_HaltChannel(index);
+    }
 }
 
 void SoundDevice::SetPaused(bool paused) {
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
-void SoundDevice::ApplyVolume(int, void* stream, int bytes, void* channel) {
+void SoundDevice::ApplyVolume(int, void* stream, int bytes, void* context) {
     constexpr float kStride = 1 / (kGlideSeconds * engine::kSampleRate);
-    const float target = static_cast<Channel*>(channel)->volume;
-    float& volume = static_cast<Channel*>(channel)->glidingVolume;
+    Channel& channel = *static_cast<Channel*>(context);
+    const float target = channel.volume;
+    float volume = channel.glidingVolume;
     for (float& sample : SamplesIn(stream, bytes)) {
         volume = std::clamp(target, volume - kStride, volume + kStride);
         sample *= volume;
     }
+    channel.glidingVolume = volume;
 }
 
 }  // namespace host

@@ -31,13 +31,14 @@ private:
     static constexpr int kChannelCount = 32;
 
     struct Channel {
-        int voice = 0;
+        int voice = 0;  ///< 0 once it has been stopped.
         std::shared_ptr<Mix_Chunk> chunk;
         std::atomic<float> volume = 0;
-        float glidingVolume = 0;  ///< Belongs to SDL's audio thread while the channel plays.
+        std::atomic<float> glidingVolume = 0;  ///< Moved toward `volume` by SDL's audio thread.
     };
 
-    static void ApplyVolume(int index, void* stream, int bytes, void* channel);
+    void FreeFadedChannels();
+    static void ApplyVolume(int index, void* stream, int bytes, void* context);
 
     std::array<Channel, kChannelCount> _channels;
     bool _open = false;

@@ -46,6 +46,12 @@ TEST_F(SoundManagerTest, OneTunePlaysAtATimeAndEndsWithItsScene) {
     EXPECT_TRUE(playing.empty());
 }
 
+TEST_F(SoundManagerTest, ClipWithoutARecipeIsAFaultAndIsNotPlayed) {
+    ExpectFaults(1);
+    Sounds().PlaySound(AudioClip("no_such_sound"));
+    EXPECT_TRUE(playing.empty());
+}
+
 TEST_F(SoundManagerTest, SourceFollowsDistanceMuteAndItsObject) {
     Object& player = Object::Create("Player");
     player.tag = "Player";
