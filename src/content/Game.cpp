@@ -4,7 +4,12 @@
 #include "content/home/HomeView.h"
 #include "content/loading/LoadingScene.h"
 #include "content/monetization/Monetization.h"
+#include "content/popups/CoinPopups.h"
+#include "content/popups/CollectionPopup.h"
+#include "content/popups/GearPopup.h"
 #include "content/popups/MessagePopups.h"
+#include "content/popups/SettingPopup.h"
+#include "content/popups/ShopPopup.h"
 #include "content/steal/StealScene.h"
 #include "content/world/BrainrotTemplates.h"
 #include "content/world/Companions.h"
@@ -25,6 +30,11 @@ void RegisterContent() {
     RegisterBrainrotTemplates();
     RegisterHomeView();
     RegisterMessagePopups();
+    RegisterShopPopup();
+    RegisterGearPopup();
+    RegisterCollectionPopup();
+    RegisterSettingPopup();
+    RegisterCoinPopups();
 
     // Scenes
     RegisterLoadingScene();

@@ -18,10 +18,6 @@ constexpr const char* kFlyingCoin = "FlyingCoin";
 constexpr float kFlyingCoinSpeed = 1500;
 constexpr float kEdgeGap = 28, kTile = 140, kTileGap = 20;
 
-CurrencySprites Currencies() {
-    return {IconSprite("coin"), IconSprite("coin_escape")};
-}
-
 ui::Button& AddTile(Object& bar, std::string name, const ButtonStyle& style) {
     return TileButton(bar, std::move(name), Sized(Vec2(kTile)), style).button;
 }
@@ -142,6 +138,10 @@ void BuildFlyingCoin(Object& root) {
 }
 
 }  // namespace
+
+CurrencySprites Currencies() {
+    return {IconSprite("coin"), IconSprite("coin_escape")};
+}
 
 void RegisterHomeView() {
     RegisterPrefab(GameConstants::HOME_VIEW, BuildHomeView);

@@ -4,7 +4,7 @@
 #include <concepts>
 #include <vector>
 
-/// Operations on the end of a list. Removal by swap moves the last element into the gap, so it does not keep the order.
+/// Operations on lists. Removal by swap moves the last element into the gap, so it does not keep the order.
 namespace game::ListExt {
 
 /// A default `T` for an empty list.
@@ -34,6 +34,14 @@ void RemoveBySwap(std::vector<T>& list, Predicate matches) {
 template <class T>
 void RemoveBySwap(std::vector<T>& list, const std::type_identity_t<T>& item) {
     RemoveBySwap(list, [&item](const T& element) { return element == item; });
+}
+
+/// The addresses of a list's elements, whose class is `T` or derives from it.
+template <class T, std::derived_from<T> Element>
+std::vector<const T*> Pointers(const std::vector<Element>& list) {
+    std::vector<const T*> pointers;
+    for (const Element& element : list) pointers.push_back(&element);
+    return pointers;
 }
 
 }  // namespace game::ListExt

@@ -31,7 +31,7 @@ void DisplayCoins::Start() {
 }
 
 void DisplayCoins::ShowCoins(int64_t targetCoins) {
-    icon->sprite = CurrencyOfMode(currency);
+    if (icon) icon->sprite = CurrencyOfMode(currency);
     const auto roll = [this, targetCoins, gap = static_cast<long double>(_currentCoins) - targetCoins](float t) {
         _currentCoins = SaturatingSum(targetCoins, gap * (1 - t));
         moneyText->text = Utilities::Format(_currentCoins);

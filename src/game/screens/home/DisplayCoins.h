@@ -15,7 +15,7 @@ Sprite CurrencyOfMode(const CurrencySprites& currency);
 /// The coin counter, which rolls to each new balance, also while a popup holds the game still.
 class DisplayCoins : public Component {
 public:
-    Ref<ui::Image> icon;
+    Ref<ui::Image> icon;  ///< Optional; it is given the coin of the selected mode.
     CurrencySprites currency;
     Ref<Object> rectIcon;  ///< Where flying coins land.
     Ref<ui::Text> moneyText;

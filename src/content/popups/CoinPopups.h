@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The rebuild and the timed bonus.
+void RegisterCoinPopups();
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace content {
+
+void RegisterSettingPopup();
+
+}  // namespace content
