@@ -1,0 +1,215 @@
+#include "content/escape/EscapeMap.h"
+
+#include "content/escape/EscapeLayout.h"
+#include "content/kit/Kit.h"
+#include "content/world/Buildings.h"
+#include "content/world/Effects.h"
+
+namespace content::escape {
+namespace {
+
+using namespace game;
+
+constexpr float kBankHeight = 3;
+constexpr float kBankTop = kGround + kBankHeight;
+constexpr float kShelterBack = kLaneHalfWidth + kShelterDepth;
+constexpr float kCoast = 150;  ///< From the middle of the lane.
+constexpr float kBackCoast = kBeachBack + 45;
+constexpr float kSeaLevel = kGround - 2;
+constexpr float kSeaReach = 1500;
+constexpr float kDressingRange = 480;
+constexpr Color kSand = Color::Hex(0xffe3a1);
+constexpr Color kSafeGreen = Color::Hex(0x35d94c);
+
+struct ZoneLook {
+    const char* name;
+    Pattern pattern;
+    uint32_t floor, floorPattern, bank, wall;
+    std::vector<std::string> low;   ///< Beside the lane, where the camera swings.
+    std::vector<std::string> tall;  ///< Behind those.
+    const char* landmark;
+    float landmarkScale;
+    uint32_t glints = 0;  ///< The colour of what drifts over its pool.
+};
+
+const std::array<ZoneLook, kRarityCount>& ZoneLooks() {
+    // clang-format off
+    static const std::array<ZoneLook, kRarityCount> kLooks{{
+        {"Shell Shore", Pattern::Planks, 0xe9b877, 0xd19a58, 0xffe9b0, 0x4fc8e8,
+         {"starfish", "coral", "sandcastle", "chest"}, {"palm", "umbrella", "palm"}, "lighthouse", 1.7f},
+        {"Daisy Meadow", Pattern::Checker, 0xc5e86a, 0xaedb55, 0x5cc53c, 0xa9713f,
+         {"flowers", "mushroom", "bush_berry", "hay"}, {"tree_round", "tree_blossom", "tree_apple"}, "windmill", 1.8f},
+        {"Cactus Canyon", Pattern::Bricks, 0xf7b765, 0xe09a48, 0xf29a4e, 0xc85f34,
+         {"cactus_round", "rock", "barrel"}, {"cactus", "hoodoo", "bones", "cactus"}, "pyramid", 1.4f},
+        {"Candy Lane", Pattern::StripesZ, 0xffc2e0, 0xfff3f8, 0xff8cc6, 0x8a4b32,
+         {"gumdrop", "present"}, {"lollipop", "ice_cream", "candy_cane", "cupcake"}, "gingerbread_house", 2.4f, 0xffffff},
+        {"Frosty Pass", Pattern::Tiles, 0xbfeaff, 0x8fd0f5, 0xf6fbff, 0x6db6f0,
+         {"snowdrift", "ice_spikes"}, {"pine_snowy", "snowman", "pine_snowy", "igloo"}, "mountain", 0.6f, 0xffffff},
+        {"Lava Run", Pattern::Bricks, 0x4d3f4d, 0xff6a1f, 0x6b3a3a, 0xe8452a,
+         {"lava_rock", "torch", "campfire"}, {"tree_dead", "boulder", "hoodoo"}, "volcano", 0.75f, 0xffa030},
+        {"Cloud Temple", Pattern::Checker, 0xfffbe8, 0xffdf7a, 0xdff3ff, 0xffc531,
+         {"crystal", "chest"}, {"column", "column", "fountain"}, "rainbow", 0.8f, 0xffe45c},
+        {"Star Void", Pattern::Tiles, 0x2a2260, 0x8a5cff, 0x453a8c, 0x2fe6ff,
+         {"crater", "crystal"}, {"saucer", "dish", "rocket", "crystal"}, "rocket", 3, 0x9ff3ff},
+    }};
+    // clang-format on
+    return kLooks;
+}
+
+/// The rectangle between two distances from the middle of the lane, on one side of it.
+Rect Beside(float side, float inner, float outer, float far, float near) {
+    return Area(std::min(side * inner, side * outer), far, std::max(side * inner, side * outer), near);
+}
+
+Shape Striped(Color first, Color second, Pattern pattern, float size) {
+    return {.color = first, .pattern = pattern, .patternSize = size, .patternColor = second};
+}
+
+/// Raised ground that can only be looked at.
+void AddBank(MapBuilder& map, Rect area, const ZoneLook& look) {
+    const Color color = Color::Hex(look.bank);
+    const Shape slab = MapBuilder::Slab(area, kBankTop, Striped(color, color.Shaded(0.95f), Pattern::Checker, 18), 6);
+    map.Solid(slab);
+    map.Boundary({slab.position.x, kRoom.Centre().y, slab.position.z}, {slab.size.x, kRoom.Size().y, slab.size.z});
+}
+
+void AddWall(MapBuilder& map, Rect area, Color color, float height = kBankHeight + 1) {
+    map.Decor(MapBuilder::Slab(area, kGround + height, {.color = color, .pattern = Pattern::Bricks, .patternSize = 4},
+                               height));
+}
+
+/// A green bay in the bank, which ends at `far`.
+void AddShelter(MapBuilder& map, float side, float far) {
+    const float near = far + kShelterLength, middle = (far + near) / 2;
+    map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth, kShelterBack, far, near), kGround,
+                               Striped(kSafeGreen, Color::Hex(0x8df58a), Pattern::Checker, 4.4f)));
+    AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far, near), kSafeGreen, 14);
+    for (const float z : {far - 0.8f, near + 0.8f}) {
+        AddWall(map, Beside(side, kLaneHalfWidth + 1, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kBankHeight + 1.3f);
+        Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
+        post.position = At(side * (kLaneHalfWidth + 0.8f), z) + kUp * 8.f;
+        post.size = {2.4f, 16, 2.4f};
+        map.Decor(post);
+    }
+    Shape awning = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 3.25f);
+    awning.position = At(side * (kShelterBack - 3), middle) + kUp * 14.f;
+    awning.size = {11, 1, kShelterLength + 3};
+    awning.rotation = {0, 0, side * 14};
+    map.Decor(awning);
+    map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth - 0.6f, kLaneHalfWidth + 2.2f, far - 2, near + 2),
+                               kGround + 17.5f, {.color = kSafeGreen}));
+    for (const float x : {18.f, 25.f}) {
+        map.scenery.AddModel("props/arrow_head", {.position = At(side * x, middle) + kUp * 0.1f,
+                                                  .rotation = {0, side * 90, 0},
+                                                  .scale = {3, 1, 2.4f},
+                                                  .tint = kSafeGreen});
+    }
+    Object& shelter = map.root.AddChild("Shelter", At(side * (kLaneHalfWidth + kShelterDepth / 2), middle));
+    kit::Sign(shelter, "sign", {-side * 6, 22, 0}, "SAFE", kit::kGreen, {.size = {260, 120}, .width = 17, .range = 420});
+}
+
+void AddPoolMat(MapBuilder& map, int zone, const ZoneLook& look) {
+    const Rect pool = PoolArea(zone);
+    const Color color = StyleOf(ConvertRarityBrainRoot(zone)).color;
+    const Vec2 low = pool.min - 4.f, high = pool.max + 4.f, rim{1.6f};
+    for (const Rect edge : {Rect{low, Vec2(high.x, low.y) + rim}, Rect{low, Vec2(low.x, high.y) + rim},
+                            Rect{Vec2(low.x, high.y), high + rim}, Rect{Vec2(high.x, low.y), high + rim}}) {
+        const Shape paint{.color = color.r + color.g < 0.5f ? kWhite : color, .glow = true};
+        map.Decor(MapBuilder::Slab({edge.min - 0.8f, edge.max - 0.8f}, kGround + 0.2f, paint, 0.3f));
+    }
+    if (look.glints == 0) return;
+    ParticleSettings glints = effects::Sparkles(Color::Hex(look.glints), {2 * kLaneHalfWidth, 14, pool.Size().y + 60});
+    glints.rate = 30;
+    effects::Add(map.root, "Glints", glints, {pool.Centre().x, kGround + 7, pool.Centre().y});
+}
+
+void DressZone(MapBuilder& near, MapBuilder& far, int zone, float side) {
+    const ZoneLook& look = ZoneLooks()[zone];
+    const float start = ZoneStart(zone), end = ZoneStart(zone + 1), length = kZoneLengths[zone];
+    const uint64_t seed = zone * 4 + (side > 0);
+    near.Scatter(look.low, Beside(side, kLaneHalfWidth + 7, kShelterBack, end + kShelterLength + 8, start - 22),
+                 kBankTop, static_cast<int>(length / 24), seed, 1.1f);
+    near.Scatter(look.tall, Beside(side, kShelterBack + 12, kShelterBack + 42, end + 8, start - 8), kBankTop,
+                 static_cast<int>(length / 17), seed + 2, 1.6f);
+    const Vec3 landmark = At(side * 122, Lerp(start, end, side > 0 ? 0.7f : 0.4f)) + kUp * kBankHeight;
+    if (zone > 1 || (side > 0) == (zone == 1)) far.Prop(look.landmark, landmark, -side * 35, look.landmarkScale);
+
+    const RarityStyle& rarity = StyleOf(ConvertRarityBrainRoot(zone));
+    const Site board{At(side * (kLaneHalfWidth + 16), start - 10) + kUp * 12.f, -side * 18};
+    AddSignboard(near, board, side > 0 ? look.name : rarity.name, 27,
+                 side > 0 ? Color::Hex(look.wall) : rarity.color);
+    for (const float x : {-9.f, 9.f}) {
+        near.Decor(board.Place({.position = {x, -6, -0.6f}, .size = {1.2f, 8, 1}, .color = kWhite, .bevel = 0}));
+    }
+}
+
+void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
+    const ZoneLook& look = ZoneLooks()[zone];
+    const float start = ZoneStart(zone), end = ZoneStart(zone + 1);
+    const bool sheltered = zone + 1 < kRarityCount;
+    const float wallEnd = sheltered ? end + kShelterLength : end;
+    map.Decor(MapBuilder::Slab(Area(-kLaneHalfWidth, end, kLaneHalfWidth, start), kGround,
+                               Striped(Color::Hex(look.floor), Color::Hex(look.floorPattern), look.pattern, 7.5f)));
+    AddPoolMat(map, zone, look);
+    for (const float side : {-1.f, 1.f}) {
+        AddBank(map, Beside(side, kLaneHalfWidth, kShelterBack, wallEnd, start), look);
+        AddBank(map, Beside(side, kShelterBack, kCoast, end, start), look);
+        AddWall(map, Beside(side, kLaneHalfWidth - 0.2f, kLaneHalfWidth + 2, wallEnd, start), Color::Hex(look.wall));
+        if (sheltered) AddShelter(map, side, end);
+        DressZone(dressing, map, zone, side);
+    }
+}
+
+void AddBeach(MapBuilder& map, MapBuilder& dressing) {
+    const auto lay = [&](Rect area, const Shape& look) { map.Decor(MapBuilder::Slab(area, kGround, look, 4)); };
+    lay(Area(-kCoast, 0, kCoast, 4), Striped(kSafeGreen, kWhite, Pattern::StripesX, 5));
+    lay(Area(-kCoast, 4, kCoast, kGateLine), Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
+    lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Striped(kSand, kSand.Shaded(0.95f), Pattern::StripesZ, 12));
+    dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
+    dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
+    for (const float side : {-1.f, 1.f}) {
+        const float edge = side * (kBeachHalfWidth + 1);
+        AddWall(map, Beside(side, kLaneHalfWidth + 2, kCoast, -1.8f, 0.2f), Color::Hex(ZoneLooks()[0].wall));
+        dressing.PropLine("fence", At(edge, 0), At(edge, kBeachBack + 1), 8, 1.5f);
+        dressing.Scatter({"palm", "umbrella", "palm"}, Beside(side, kBeachHalfWidth + 10, kCoast - 6, 8, kBeachBack),
+                         kGround, 6, 72 + (side > 0), 1.6f);
+        dressing.Stem("palm", At(side * base::kSpacing / 2, kGateLine + 12), side * 60, 1.2f);
+        dressing.Stem("flag", At(side * (kLaneHalfWidth + 2), 2), 90 - side * 90, 1.3f);
+    }
+}
+
+void AddSea(MapBuilder& map) {
+    const Shape water = Striped(Color::Hex(0x1fb0f0), Color::Hex(0x35bef7), Pattern::StripesZ, 26);
+    const auto flood = [&](Rect area) { map.Decor(MapBuilder::Slab(area, kSeaLevel, water)); };
+    flood(Area(-kCoast, kLaneEnd - kSeaReach, kCoast, kLaneEnd));
+    flood(Area(-kCoast, kBackCoast, kCoast, kSeaReach));
+    for (const float side : {-1.f, 1.f}) {
+        flood(Beside(side, kCoast, kSeaReach, kLaneEnd - kSeaReach, kSeaReach));
+        for (int i = 0; i < 7; ++i) {
+            const float wobble = static_cast<float>((i * 7 + (side > 0) * 3) % 5) / 4;
+            const Vec3 place = At(side * (520 + 220 * wobble), 380 - i * 370.f) - kUp * 3.f;
+            map.Prop(i % 2 ? "mountain" : "hill", place, 70.f * i, 1.6f + wobble);
+            if (i < 4) map.Prop("boat", At(side * (200 + 70 * wobble), 150 - i * 260.f) - kUp * 2.f, 50.f * i, 2);
+        }
+    }
+    map.Prop("mountain", At(60, 800) - kUp * 3.f, 0, 2.2f);
+    map.Prop("planet", At(-130, kLaneEnd - 260) + kUp * 70.f, 30, 3.2f);
+    map.Prop("balloon", At(105, -300) + kUp * 52.f, 0, 1.3f);
+    const Shape buoys = Striped(kit::kRed, kWhite, Pattern::StripesX, 5);
+    map.Decor(MapBuilder::Slab(Area(-kLaneHalfWidth, kLaneEnd - 2, kLaneHalfWidth, kLaneEnd), kGround + 2, buoys, 5));
+}
+
+}  // namespace
+
+void AddMap() {
+    MapBuilder map(Object::Create("Map"));
+    MapBuilder dressing(Object::Create("Dressing"));
+    dressing.scenery.drawDistance = kDressingRange;
+    map.Enclose(kRoom);
+    map.Block({kRoom.Centre().x, kGround - 4, kRoom.Centre().z}, {kRoom.Size().x + 100, 8, kRoom.Size().z + 100});
+    AddBeach(map, dressing);
+    for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
+    AddSea(map);
+}
+
+}  // namespace content::escape
