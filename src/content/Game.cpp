@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/escape/EscapeScene.h"
 #include "content/home/HomeScene.h"
 #include "content/home/HomeView.h"
 #include "content/loading/LoadingScene.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterLoadingScene();
     RegisterHomeScene();
     RegisterStealScene();
+    RegisterEscapeScene();
 }
 
 }  // namespace

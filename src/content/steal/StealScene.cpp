@@ -4,6 +4,7 @@
 #include "content/steal/StealLayout.h"
 #include "content/steal/StealMap.h"
 #include "content/world/MapBuilder.h"
+#include "content/world/ModeGate.h"
 #include "content/world/PlayScene.h"
 #include "game/modes/steal/DontWeakBrainrotManager.h"
 #include "game/world/GameController.h"
@@ -53,6 +54,7 @@ void BuildStealScene() {
     AddWeather(AddMap());
     AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4);
     manager.playAreaController = AddPlayArea();
+    AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);
     BakeNavigation(kRoom);
 }
 
