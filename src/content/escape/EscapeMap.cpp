@@ -13,6 +13,7 @@ using namespace game;
 constexpr float kBankHeight = 3;
 constexpr float kBankTop = kGround + kBankHeight;
 constexpr float kShelterBack = kLaneHalfWidth + kShelterDepth;
+constexpr float kWalkHalfWidth = base::kGateWidth / 2;  ///< Of the planks from the gate to the lane.
 constexpr float kCoast = 150;  ///< From the middle of the lane.
 constexpr float kBackCoast = kBeachBack + 45;
 constexpr float kSeaLevel = kGround - 2;
@@ -85,19 +86,18 @@ void AddShelter(MapBuilder& map, float side, float far) {
                                Striped(kSafeGreen, Color::Hex(0x8df58a), Pattern::Checker, 4.4f)));
     AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far, near), kSafeGreen, 14);
     for (const float z : {far - 0.8f, near + 0.8f}) {
-        AddWall(map, Beside(side, kLaneHalfWidth + 1, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kBankHeight + 1.3f);
-        Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
-        post.position = At(side * (kLaneHalfWidth + 0.8f), z) + kUp * 8.f;
-        post.size = {2.4f, 16, 2.4f};
-        map.Decor(post);
+        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kBankHeight + 1.3f);
     }
+    // One slim post carries the sign: whoever waits here must see up the lane.
+    Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
+    post.position = At(side * (kLaneHalfWidth + 5), far - 0.8f) + kUp * 10.f;
+    post.size = {1.1f, 20, 1.1f};
+    map.Decor(post);
     Shape awning = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 3.25f);
     awning.position = At(side * (kShelterBack - 3), middle) + kUp * 14.f;
     awning.size = {11, 1, kShelterLength + 3};
     awning.rotation = {0, 0, side * 14};
     map.Decor(awning);
-    map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth - 0.6f, kLaneHalfWidth + 2.2f, far - 2, near + 2),
-                               kGround + 17.5f, {.color = kSafeGreen}));
     for (const float x : {18.f, 25.f}) {
         map.scenery.AddModel("props/arrow_head", {.position = At(side * x, middle) + kUp * 0.1f,
                                                   .rotation = {0, side * 90, 0},
@@ -105,7 +105,7 @@ void AddShelter(MapBuilder& map, float side, float far) {
                                                   .tint = kSafeGreen});
     }
     Object& shelter = map.root.AddChild("Shelter", At(side * (kLaneHalfWidth + kShelterDepth / 2), middle));
-    kit::Sign(shelter, "sign", {-side * 6, 22, 0}, "SAFE", kit::kGreen, {.size = {260, 120}, .width = 17, .range = 420});
+    kit::Sign(shelter, "sign", {-side * 6, 22, -kShelterLength / 2}, "SAFE", kit::kGreen, {.size = {260, 120}, .width = 17, .range = 420});
 }
 
 void AddPoolMat(MapBuilder& map, int zone, const ZoneLook& look) {
@@ -127,15 +127,15 @@ void DressZone(MapBuilder& near, MapBuilder& far, int zone, float side) {
     const ZoneLook& look = ZoneLooks()[zone];
     const float start = ZoneStart(zone), end = ZoneStart(zone + 1), length = kZoneLengths[zone];
     const uint64_t seed = zone * 4 + (side > 0);
-    near.Scatter(look.low, Beside(side, kLaneHalfWidth + 7, kShelterBack, end + kShelterLength + 8, start - 22),
+    near.Scatter(look.low, Beside(side, kLaneHalfWidth + 7, kShelterBack, end + kShelterLength + 30, start - 6),
                  kBankTop, static_cast<int>(length / 24), seed, 1.1f);
-    near.Scatter(look.tall, Beside(side, kShelterBack + 12, kShelterBack + 42, end + 8, start - 8), kBankTop,
+    near.Scatter(look.tall, Beside(side, kShelterBack + 17, kShelterBack + 45, end + 8, start - 8), kBankTop,
                  static_cast<int>(length / 17), seed + 2, 1.6f);
     const Vec3 landmark = At(side * 122, Lerp(start, end, side > 0 ? 0.7f : 0.4f)) + kUp * kBankHeight;
     if (zone > 1 || (side > 0) == (zone == 1)) far.Prop(look.landmark, landmark, -side * 35, look.landmarkScale);
 
     const RarityStyle& rarity = StyleOf(ConvertRarityBrainRoot(zone));
-    const Site board{At(side * (kLaneHalfWidth + 16), start - 10) + kUp * 12.f, -side * 18};
+    const Site board{At(side * (kLaneHalfWidth + 19), start - 32) + kUp * 12.f, -side * 18};
     AddSignboard(near, board, side > 0 ? look.name : rarity.name, 27,
                  side > 0 ? Color::Hex(look.wall) : rarity.color);
     for (const float x : {-9.f, 9.f}) {
@@ -163,7 +163,7 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
 void AddBeach(MapBuilder& map, MapBuilder& dressing) {
     const auto lay = [&](Rect area, const Shape& look) { map.Decor(MapBuilder::Slab(area, kGround, look, 4)); };
     lay(Area(-kCoast, 0, kCoast, 4), Striped(kSafeGreen, kWhite, Pattern::StripesX, 5));
-    lay(Area(-kCoast, 4, kCoast, kGateLine), Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
+    lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine), Striped(Color::Hex(0xd99a5b), Color::Hex(0xb97a40), Pattern::Planks, 5));
     lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Striped(kSand, kSand.Shaded(0.95f), Pattern::StripesZ, 12));
     dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
@@ -174,7 +174,10 @@ void AddBeach(MapBuilder& map, MapBuilder& dressing) {
         dressing.Scatter({"palm", "umbrella", "palm"}, Beside(side, kBeachHalfWidth + 10, kCoast - 6, 8, kBeachBack),
                          kGround, 6, 72 + (side > 0), 1.6f);
         dressing.Stem("palm", At(side * base::kSpacing / 2, kGateLine + 12), side * 60, 1.2f);
-        dressing.Stem("flag", At(side * (kLaneHalfWidth + 2), 2), 90 - side * 90, 1.3f);
+        lay(Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine), Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
+        dressing.Scatter({"starfish", "pebbles", "starfish"}, Beside(side, 14, kBeachHalfWidth, 8, kGateLine - 4), kGround, 9, 74 + (side > 0));
+        dressing.SolidProp(side > 0 ? "sandcastle" : "chest", At(side * 82, 9), 0, 1.2f);
+        dressing.Stem("umbrella", At(side * 98, 10), side * 30, 1.3f);
     }
 }
 

@@ -45,7 +45,7 @@ void AddRarityGate(int zone) {
     gate.unlockSound = AudioClip("unlock");
 
     MapBuilder bars(root.AddChild("gateModel"));
-    bars.scenery.drawDistance = 450;
+    bars.scenery.drawDistance = 260;
     const auto bar = [&](Vec3 position, Vec3 size) {
         bars.Decor({.position = position, .size = size, .color = color, .bevel = 0, .glow = true});
     };

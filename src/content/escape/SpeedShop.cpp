@@ -73,7 +73,7 @@ void AddBooth(const Site& site) {
         booth.Decor(site.Place(
             {.form = Form::Cylinder, .size = {across, height, across}, .color = color, .sides = 20, .glow = true}));
     }
-    const auto& badge = kit::WorldCanvas(booth.root, "Badge", site.At(0, 10, 0), {{140, 140}, 6, 300});
+    const auto& badge = kit::WorldCanvas(booth.root, "Badge", site.At(0, 24, -8), {{140, 140}, 11, 300});
     kit::Icon(badge, "icon", kit::Fill(), "speed");
 }
 

@@ -21,6 +21,7 @@ constexpr float kWaveInterval = 8;
 constexpr float kWaveBirth = kLaneEnd - 70;
 constexpr float kWaveDeath = -12;  ///< Its front then just fails to reach the beach.
 constexpr float kWaveRange = 1500;
+constexpr float kWaveStretch = 1.4f;  ///< Of the model's height.
 
 /// The drawing and the model of a class are numbered from 1.
 WaveEntity WaveClass(HardLevel level, std::string name, float multiplier, float spawnRate) {
@@ -47,7 +48,7 @@ class WaveSwell : public Component {
     void LateUpdate() override {
         const float z = Position().z;
         const float swell = Clamp01(std::min((z - kWaveBirth) / kRise, (kWaveDeath - z) / kSlump));
-        GetObject().SetLocalScale({1, Lerp(kLowest, 1.f, swell), 1});
+        GetObject().SetLocalScale({1, Lerp(kLowest, kWaveStretch, swell), 1});
     }
 };
 
@@ -73,7 +74,7 @@ void AddSpray(Object& wave, const char* name, Vec3 position, Vec3 direction) {
 void BuildWave(Object& root, HardLevel level) {
     // A body that is wholly inside a shelter is clear of it.
     root.tag = tags::kRespawn;
-    root.Add<BoxCollider>(Vec3(2 * kLaneHalfWidth - 3, 36, 18), Vec3(0, 18, 0)).AsTrigger();
+    root.Add<BoxCollider>(Vec3(2 * kLaneHalfWidth - 3, 50, 18), Vec3(0, 25, 0)).AsTrigger();
 
     Object& look = root.AddChild("Look");
     look.Add<WaveSwell>();
@@ -84,9 +85,9 @@ void BuildWave(Object& root, HardLevel level) {
     auto& wave = root.Add<TsunamiModel>();
     wave.level = level;
     wave.modelMove = root;
-    const auto& banner = kit::WorldCanvas(look, "Banner", {0, 14.5f, 7},
+    const auto& banner = kit::WorldCanvas(look, "Banner", {0, 13.5f, 7},
                                           {.size = {560, 140}, .width = 54, .range = 900, .faceCamera = false});
-    banner.GetObject().SetYaw(180);
+    banner.GetObject().SetYaw(180).SetLocalScale({1, 1 / kWaveStretch, 1});
     wave.icon = kit::Picture(banner, "icon", kit::At(kit::kLeft, {0, 0}, {135, 135}));
     wave.txtTitle = kit::Label(banner, "txtTitle", kit::Inset(140, 0, 0, 0), "", {.size = 104});
 }
