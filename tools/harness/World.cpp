@@ -3,7 +3,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Popup.h"
+#include "game/core/Events.h"
 #include "game/core/Layers.h"
+#include "game/core/ServiceLocator.h"
+#include "game/data/PlayerDataController.h"
+#include "game/modes/steal/StealModeManager.h"
 #include "game/world/GameController.h"
 #include "game/world/base/BaseManager.h"
 #include "game/world/base/SlotController.h"
@@ -33,7 +37,9 @@ std::vector<std::string> OpenPopups() {
     return names;
 }
 
-std::optional<services::AdFormat> FullScreenAd() { return services::TheProviders().ads->FullScreenAd(); }
+std::optional<services::AdFormat> FullScreenAd() {
+    return services::TheProviders().ads->FullScreenAd();
+}
 
 game::SaveDataSlots FilledSlots() {
     game::SaveDataSlots records;
@@ -46,15 +52,34 @@ game::SaveDataSlots FilledSlots() {
     return records;
 }
 
-game::ThirdPersonController& RequirePlayer() { return Required<game::ThirdPersonController>("player"); }
+game::ThirdPersonController& RequirePlayer() {
+    return Required<game::ThirdPersonController>("player");
+}
 
-void Warp(Vec3 place) { RequirePlayer().GetObject().SetPosition(place); }
+void Warp(Vec3 place) {
+    RequirePlayer().GetObject().SetPosition(place);
+}
 
-void Look(float yaw, float pitch) { Required<game::CameraLook>("player's camera").SetRotateCam({yaw, pitch}); }
+void Look(float yaw, float pitch) {
+    Required<game::CameraLook>("player's camera").SetRotateCam({yaw, pitch});
+}
 
-int64_t Coins() { return Required<game::GameController>("coins").coins; }
+int64_t Coins() {
+    return Required<game::GameController>("coins").coins;
+}
 
-void AddCoins(int64_t amount) { Required<game::GameController>("coins").AddCoins(amount, 1); }
+void AddCoins(int64_t amount) {
+    Required<game::GameController>("coins").AddCoins(amount, 1);
+}
+
+void FillBase() {
+    const auto& mode = Required<game::StealModeManager>("base");
+    game::ServiceLocator::Resolve<game::PlayerDataController>().SetLevelBase(3);
+    bus::Publish(game::Events::UnlockFloorEvent{});
+    for (const auto& slot : mode.playerSlotBase) {
+        if (!slot->HaveBrainRoot()) slot->SpawnBrainRootForSlotNpc();
+    }
+}
 
 void PlaceFreeCamera(Vec3 position, Vec3 lookAt) {
     Ref<Camera>& camera = RunLocal<FreeCamera>().camera;

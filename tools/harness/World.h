@@ -25,6 +25,8 @@ void Warp(Vec3 place);
 void Look(float yaw, float pitch);
 int64_t Coins();
 void AddCoins(int64_t amount);
+/// Opens every floor of the player's base and puts a brainrot into each empty slot. Throws where there is no base.
+void FillBase();
 
 /// Opens a popup with sample content; see PopupSamples.cpp.
 void OpenSamplePopup(const std::string& name);

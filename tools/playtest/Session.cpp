@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Scenes.h"
+#include "harness/Monkey.h"
 #include "harness/World.h"
 
 namespace playtest {
@@ -58,11 +59,11 @@ bool Session::SetUp(const std::string& name, Words& words) {
     if (name == "warp") {
         Warp(words.AreNumbers(3) ? words.Place() : PlaceOf(Find(words.Rest())));
     } else if (name == "coins") {
-AddCoins(words.Integer());
-} else if (name == "look") {
-const float yaw = words.Number();
-Look(yaw, words.Number());
-} else if (name == "open") {
+        AddCoins(words.Integer());
+    } else if (name == "look") {
+        const float yaw = words.Number();
+        Look(yaw, words.Number());
+    } else if (name == "open") {
         OpenSamplePopup(words.Word());
     } else if (name == "scene") {
         scenes::Load(words.Word());
