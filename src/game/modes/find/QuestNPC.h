@@ -19,6 +19,7 @@ using PrizePool = std::vector<const BrainRootConfig*>;
 class QuestNPC : public Component {
 public:
     static constexpr float kTapReach = 30;  ///< From the camera.
+    static constexpr float kTapBoxSize = 2;  ///< Of its box collider each way, before the object's scale.
 
     NPCType _NPCType = NPCType::Teacher;
     std::vector<BrainrotEntry> brainrotEntries;
@@ -31,7 +32,7 @@ public:
 
 protected:
     void OnCreate() override;
-    /// Sizes the box collider to 2 x 2 x 2, if there is one, and builds the prize pool.
+    /// Sizes the box collider, if there is one, and builds the prize pool.
     void Start() override;
     /// A finger has gone down on this pixel. One that is not to be tapped overrides this with nothing.
     virtual void CheckTap(Vec2 pointer);

@@ -15,6 +15,8 @@ protected:
     void OnPlayerExit() override;
 
 private:
+    void AnnounceFind(bool isNew, bool inHiddenPlace) const;
+
     Ref<BrainRootController> _brainRootController;
     bool _isTrigger = false;  ///< The player is inside.
 };

@@ -1,11 +1,15 @@
 #include "game/world/controls/UICanvasControllerInput.h"
 
 #include "engine/input/PlayerInput.h"
+#include "game/modes/find/FindTheBrainrotManager.h"
 #include "game/world/player/RunkitInputs.h"
 
 namespace game {
 
 void UICanvasControllerInput::Start() {
+    if (const auto manager = FindTheBrainrotManager::Instance()) {
+        manager->OnUsingBoost.Connect(*this, &UICanvasControllerInput::ActiveButtons);
+    }
     ActiveButtons(BoosterType::Jectpack, false);
 }
 

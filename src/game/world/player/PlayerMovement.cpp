@@ -3,8 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameModeManager.h"
-#include "game/modes/ModeManager.h"
-#include "game/modes/find/BoosterType.h"
+#include "game/modes/find/FindTheBrainrotManager.h"
 #include "game/world/player/PlayerComponents.h"
 #include "game/world/player/RunkitInputs.h"
 #include "game/world/player/ThirdPersonController.h"
@@ -76,6 +75,15 @@ void ThirdPersonController::UsingJectpack() {
         _animator->ResetTrigger("Flying");
         _animator->SetTrigger("FlyDown");
     }));
+}
+
+void ThirdPersonController::OnUsingBoost(BoosterType boosterType, bool isUSing) {
+    if (!isUSing) return;
+    if (boosterType == BoosterType::Jectpack) {
+        UsingJectpack();
+    } else {
+        FindTheBrainrotManager::Instance()->AutoFind();
+    }
 }
 
 void ThirdPersonController::GroundedCheck() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Prefab.h"
 #include "game/data/Rarity.h"
+#include "game/modes/find/BoosterType.h"
 #include "game/world/Fwd.h"
 
 namespace game {
@@ -82,6 +83,8 @@ public:
     void SetRunningSound(bool isRunning);
     /// Begins a jetpack flight, in place of a running one.
     void UsingJectpack();
+    /// Sets a find map's booster off; its end needs nothing done.
+    void OnUsingBoost(BoosterType boosterType, bool isUSing);
     bool IsUsingJetPack() const { return _usingJetPack; }
 
     /// To the mode's start point.

@@ -1,0 +1,140 @@
+#include "game/modes/find/BrainrotPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Preferences.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Stands for a reference to an asset, which would mean nothing to a later run.
+const Json kAssetReference{{"instanceID", 0}};
+
+/// The member's items; none when it is missing.
+Json::array_t ListOf(const Json& record, const char* member) {
+    return record.value(member, Json::array_t{});
+}
+
+Json Write(const FoundBrainrot& found) {
+    return {{"ID", found.ID},
+            {"levelConfigs", kAssetReference},
+            {"Name", found.Name},
+            {"Source", found.Source},
+            {"bonus", 0.0},
+            {"IsCollected", found.IsCollected},
+            {"visual", kAssetReference},
+            {"RarityBrainRoot", found.RarityBrainRoot},
+            {"brainRootPrefab", kAssetReference}};
+}
+
+FoundBrainrot ReadFound(const Json& stored) {
+    return {stored.value("ID", 0), stored.value("Name", ""), stored.value("Source", BrainRootSource::Normal),
+            stored.value("IsCollected", false), stored.value("RarityBrainRoot", RarityBrainRoot::COMMON)};
+}
+
+Json Write(const BrainrotSpawnInfo& spawn) {
+    const Vec3 p = spawn.position;
+    const Quat q = spawn.rotation;
+    return {{"configId", spawn.configId},
+            {"rarity", spawn.rarity},
+            {"source", spawn.source},
+            {"position", {{"x", p.x}, {"y", p.y}, {"z", p.z}}},
+            {"rotation", {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}},
+            {"spawnType", spawn.spawnType}};
+}
+
+BrainrotSpawnInfo ReadSpawn(const Json& stored) {
+    const Json p = stored.value("position", Json::object());
+    const Json q = stored.value("rotation", Json::object());
+    return {stored.value("configId", 0),
+            stored.value("rarity", RarityBrainRoot::COMMON),
+            stored.value("source", BrainRootSource::Normal),
+            {p.value("x", 0.f), p.value("y", 0.f), p.value("z", 0.f)},
+            {q.value("w", 1.f), q.value("x", 0.f), q.value("y", 0.f), q.value("z", 0.f)},
+            stored.value("spawnType", BrainRootSpawnType::PlayArea)};
+}
+
+BrainrotSpawnMapData ReadLayout(const Json& stored) {
+    BrainrotSpawnMapData layout{.mapId = stored.value("mapId", 0)};
+    for (const Json& spawn : ListOf(stored, "spawns")) layout.spawns.push_back(ReadSpawn(spawn));
+    return layout;
+}
+
+template <class Item>
+Json WriteAll(const std::vector<Item>& items) {
+    Json list = Json::array();
+    for (const Item& item : items) list.push_back(Write(item));
+    return list;
+}
+
+void SetAside(const std::string& key, const std::string& text, const std::string& reason) {
+    std::string keptAs = key + ".damaged";
+    for (int number = 2; Preferences::HasKey(keptAs); ++number) keptAs = key + ".damaged" + std::to_string(number);
+    Preferences::SetString(keptAs, text);
+    Preferences::DeleteKey(key);
+    ReportProblem("the preference " + key + " cannot be read and is kept as " + keptAs + ": " + reason);
+}
+
+/// The list that is the one member of the preference's text.
+template <class Item>
+std::vector<Item> LoadList(const char* key, const char* member, Item (*read)(const Json&)) {
+    if (!Preferences::HasKey(key)) return {};
+    const std::string text = Preferences::GetString(key);
+    try {
+        std::vector<Item> items;
+        for (const Json& stored : ListOf(Json::parse(text), member)) items.push_back(read(stored));
+        return items;
+    } catch (const Json::exception& error) {
+        SetAside(key, text, error.what());
+        return {};
+    }
+}
+
+const FoundBrainrot* FindEntry(const BrainrotFindModel& model, const BrainRootConfig& config) {
+    for (const FoundBrainrot& entry : model.collection) {
+        if (IsSameBrainrot(entry, config)) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BrainrotFindModel::IsCollected(const BrainRootConfig& config) const {
+    const FoundBrainrot* entry = FindEntry(*this, config);
+    return entry && entry->IsCollected;
+}
+
+void BrainrotFindModel::AddIfNotExists(const BrainRootConfig& config, const std::function<void(bool)>& callback) {
+    const bool isNew = !FindEntry(*this, config);
+    if (isNew) {
+        config.IsCollected = true;
+        collection.push_back({config.ID, config.Name, config.Source, true, config.RarityBrainRoot});
+    }
+    callback(isNew);
+}
+
+BrainrotFindModel BrainrotPrefs::Load() {
+    return {LoadList(KEY, "collection", ReadFound)};
+}
+
+void BrainrotPrefs::Save(const BrainrotFindModel& model) {
+    Preferences::SetString(KEY, Json{{"collection", WriteAll(model.collection)}}.dump());
+}
+
+void BrainrotPrefs::Clear() {
+    Preferences::DeleteKey(KEY);
+}
+
+std::vector<BrainrotSpawnMapData> BrainrotSpawnPrefs::Load() {
+    return LoadList(KEY, "datas", ReadLayout);
+}
+
+void BrainrotSpawnPrefs::Save(const std::vector<BrainrotSpawnMapData>& datas) {
+    Json layouts = Json::array();
+    for (const auto& layout : datas) layouts.push_back({{"mapId", layout.mapId}, {"spawns", WriteAll(layout.spawns)}});
+    Preferences::SetString(KEY, Json{{"datas", layouts}}.dump());
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/screens/find/ShowBrainrotFindPopup.h"
+
+#include "engine/async/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameSingleton.h"
+#include "game/data/BrainRootConfig.h"
+#include "game/monetization/Extensions.h"
+#include "game/screens/home/HomeViewController.h"
+
+namespace game {
+namespace {
+
+constexpr float kPopRise = 40;  ///< Canvas units.
+
+}  // namespace
+
+void ShowBrainrotFindPopup::Reveal(const BrainRootConfig* config) {
+    if (auto* popup = OpenPopup<ShowBrainrotFindPopup>()) popup->UpdateContent(config);
+}
+
+void ShowBrainrotFindPopup::UpdateContent(const BrainRootConfig* config) {
+    data = config;
+    if (!config) return;
+    const RarityStyle& style = StyleOf(config->RarityBrainRoot);
+    icon->sprite = config->visual;
+    glow->color = style.color;
+    txtBrainrotName->text = config->Name;
+    txtBrainrotRarity->text = ToString(config->RarityBrainRoot);
+    txtBrainrotRarity->color = style.color;
+    txtBrainrotRarity->outlineColor = style.outline;
+    PlayPopEffect();
+}
+
+void ShowBrainrotFindPopup::PlayPopEffect() {
+    Object& picture = icon->GetObject();
+    picture.SetLocalScale(0).SetLocalRotation(kNoRotation);
+    const auto rise = [this](float t) { icon->Require<ui::RectTransform>().anchoredPosition.y = (t - 1) * kPopRise; };
+    rise(0);
+    _pop.Replace(tween::Sequence(*this)
+                     .Add(tween::Scale(picture, 1.2f, 0.35f).Eased(Ease::OutBack))
+                     .With(Tween(*this, 0.35f, rise).Eased(Ease::OutBack))
+                     .With(tween::LocalRotate(picture, Euler(0, 0, 15), 0.25f))
+                     .Add(tween::Scale(picture, 1, 0.15f))
+                     .With(tween::LocalRotate(picture, kNoRotation, 0.15f))
+                     .Unscaled());
+}
+
+void ShowBrainrotFindPopup::OnHideStart() {
+    Extensions::ShowInterstitial(*this, "show_brainrot_find_popup");
+    if (const auto hud = GameSingleton::Instance()->homeViewController) hud->UpdateProgressFindMode();
+}
+
+}  // namespace game
