@@ -8,6 +8,7 @@
 #include "content/popups/CoinPopups.h"
 #include "content/popups/CollectionPopup.h"
 #include "content/popups/GearPopup.h"
+#include "content/popups/FindPopups.h"
 #include "content/popups/MessagePopups.h"
 #include "content/popups/SettingPopup.h"
 #include "content/popups/ShopPopup.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterCollectionPopup();
     RegisterSettingPopup();
     RegisterCoinPopups();
+    RegisterFindPopups();
 
     // Scenes
     RegisterLoadingScene();

@@ -7,8 +7,7 @@
 
 namespace game {
 class FindTheBrainrotManager;
-class QuestNPC;
-}  // namespace game
+}
 
 namespace content {
 
@@ -74,10 +73,6 @@ public:
     void Finish(const Bounds& room);
 
 private:
-    /// The root of a thing that is tapped, with `Npc` on it.
-    template <class Npc>
-    Npc& AddTappable(Object& stand, const char* name, float reach);
-
     game::FindTheBrainrotManager& _manager;
     Object& _markers;
     MapBuilder _fittings;

@@ -1,6 +1,7 @@
 #include "game/screens/find/ShowBrainrotFindPopup.h"
 
 #include "engine/async/Tween.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSingleton.h"
@@ -29,17 +30,16 @@ void ShowBrainrotFindPopup::UpdateContent(const BrainRootConfig* config) {
     txtBrainrotRarity->text = ToString(config->RarityBrainRoot);
     txtBrainrotRarity->color = style.color;
     txtBrainrotRarity->outlineColor = style.outline;
+    Sounds().PlaySound(fanfare);
     PlayPopEffect();
 }
 
 void ShowBrainrotFindPopup::PlayPopEffect() {
     Object& picture = icon->GetObject();
-    picture.SetLocalScale(0).SetLocalRotation(kNoRotation);
-    const auto rise = [this](float t) { icon->Require<ui::RectTransform>().anchoredPosition.y = (t - 1) * kPopRise; };
-    rise(0);
+    picture.SetLocalScale(0).SetLocalRotation(kNoRotation).SetLocalPosition(-kUp * kPopRise);
     _pop.Replace(tween::Sequence(*this)
                      .Add(tween::Scale(picture, 1.2f, 0.35f).Eased(Ease::OutBack))
-                     .With(Tween(*this, 0.35f, rise).Eased(Ease::OutBack))
+                     .With(tween::LocalMove(picture, {}, 0.35f).Eased(Ease::OutBack))
                      .With(tween::LocalRotate(picture, Euler(0, 0, 15), 0.25f))
                      .Add(tween::Scale(picture, 1, 0.15f))
                      .With(tween::LocalRotate(picture, kNoRotation, 0.15f))

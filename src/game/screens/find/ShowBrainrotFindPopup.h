@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Fwd.h"
 #include "game/core/Popups.h"
 
@@ -17,6 +18,7 @@ public:
     Ref<ui::Image> icon;
     Ref<ui::Image> glow;  ///< Behind the icon, in the colour of the rarity.
     Ref<ui::Text> txtBrainrotName, txtBrainrotRarity;
+    AudioClip fanfare;
 
     /// Opens the popup on this config, unless one is on top already.
     static void Reveal(const BrainRootConfig* config);
