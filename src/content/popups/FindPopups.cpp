@@ -67,7 +67,7 @@ void BuildReveal(Object& root) {
     popup.glow = Picture(stage, "glow", Sized({860, 860}), Sprite("fx/glow"));
     AddTwinkles(stage, {470, 300}, 12);
     popup.icon = Picture(stage, "icon", Sized({520, 520}), IconSprite("question"));
-    Title(window, "title", Around(kCentre, {0, 440}, {760, 140}), "You found", kPink);
+    Title(window, "title", Around(kCentre, {0, 440}, {760, 140}), "Look who it is!", kPink);
 
     popup.txtBrainrotName = Label(window, "txtBrainrotName", Around(kCentre, {0, -165}, {1200, 100}), "", {88});
     auto& plate = Plate(window, "plate", Around(kCentre, {0, -252}, {520, 72}), kWhite.WithAlpha(0.22f));
@@ -137,8 +137,7 @@ std::string OddsText(const std::array<float, 4>& weights, size_t place) {
 }
 
 void BuildLuckyBox(Object& root) {
-    auto [popup, frame] =
-        AddFramed<LuckyBoxPopup>(root, {.title = "Lucky Box", .size = {1120, 760}, .color = kPurple});
+    auto [popup, frame] = AddFramed<LuckyBoxPopup>(root, {.title = "Lucky Box", .size = {1120, 760}, .color = kPurple});
     Object& prizes = Row(frame.body, "prizes", TopStrip(440), 16);
     const std::array colors{kCard, kTeal, kPink, kYellow};
     for (size_t i = 0; i < colors.size(); ++i) {

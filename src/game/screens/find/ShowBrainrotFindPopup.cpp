@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSingleton.h"
-#include "game/data/BrainRootConfig.h"
+#include "game/modes/find/FindTheBrainrotManager.h"
 #include "game/monetization/Extensions.h"
 #include "game/screens/home/HomeViewController.h"
 
@@ -48,7 +48,8 @@ void ShowBrainrotFindPopup::PlayPopEffect() {
 
 void ShowBrainrotFindPopup::OnHideStart() {
     Extensions::ShowInterstitial(*this, "show_brainrot_find_popup");
-    if (const auto hud = GameSingleton::Instance()->homeViewController) hud->UpdateProgressFindMode();
+    const auto hud = GameSingleton::Instance()->homeViewController;
+    if (hud && FindTheBrainrotManager::Instance()) hud->UpdateProgressFindMode();
 }
 
 }  // namespace game
