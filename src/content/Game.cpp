@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/escape/EscapeScene.h"
+#include "content/find/ToyTown.h"
 #include "content/home/HomeScene.h"
 #include "content/home/HomeView.h"
 #include "content/loading/LoadingScene.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterHomeScene();
     RegisterStealScene();
     RegisterEscapeScene();
+    RegisterToyTown();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr float kHipTaper = 0.3f;
 constexpr float kHipSlope = 0.7f;
 constexpr float kStorey = 11;
 constexpr float kWindowGap = 10;
-constexpr Color kGlass = Color::Hex(0x8fdcff);
+constexpr Color kGlass = Color::Hex(0x6cc8fa);
 constexpr Color kFloorboards = Color::Hex(0xe9b877);
 
 /// One of a building's four walls, seen from outside: its site is at the middle of its foot.
@@ -39,15 +39,21 @@ Shape Masonry(const Building& building, Vec3 position, Vec3 size) {
     return shape;
 }
 
-void AddWindow(MapBuilder& map, const Site& wall, Vec2 at, bool seenFromInside) {
-    const float depth = seenFromInside ? kWallThickness : 0;
-    map.Decor(wall.Place(Plain({at, -depth / 2}, {5, 5, depth + 0.5f}, kWhite)));
+/// Flat squares, since a town has hundreds of them.
+void AddWindow(MapBuilder& map, const Site& middle) {
+    const auto square = [&](Vec3 position, float side, Color color) {
+        map.Decor(middle.Place({.form = Form::Disc,
+                                .position = position,
+                                .size = {side * std::sqrt(2.f), side * std::sqrt(2.f), 0},
+                                .color = color,
+                                .rotation = {0, 0, 45},
+                                .sides = 4,
+                                .glow = true}));
+    };
+    square({0, 0, 0.12f}, 5.2f, kWhite);
     for (const float x : {-1.1f, 1.1f}) {
-        map.Decor(wall.Place({.position = {at.x + x, at.y, -depth / 2},
-                              .size = {1.8f, 4, depth + 0.8f},
-                              .color = kGlass,
-                              .bevel = 0,
-                              .glow = true}));
+        square({x, 1.1f, 0.24f}, 1.8f, kGlass);
+        square({x, -1.1f, 0.24f}, 1.8f, kGlass.Shaded(0.92f));
     }
 }
 
@@ -57,7 +63,8 @@ void AddWindows(MapBuilder& map, const Facade& facade, const Building& building,
         for (int i = 0; i < columns; ++i) {
             const float x = facade.width * ((i + 0.5f) / columns - 0.5f);
             if (hasDoor && y < building.doorway.y && std::abs(x) < building.doorway.x / 2 + 3) continue;
-            AddWindow(map, facade.site, {x, y}, building.doors != Building::Doors::Shut);
+            AddWindow(map, facade.site.Moved({x, y, 0}));
+            if (building.doors != Building::Doors::Shut) AddWindow(map, facade.site.Moved({x, y, -kWallThickness}, 180));
             if (!hasDoor || !building.awnings || y > kStorey) continue;
             for (int stripe = -2; stripe <= 2; ++stripe) {
                 map.Decor(facade.site.Place({.form = Form::Wedge,

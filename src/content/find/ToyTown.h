@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The first find map.
+void RegisterToyTown();
+
+}  // namespace content

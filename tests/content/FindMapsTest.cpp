@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+
+#include "engine/physics/Physics.h"
+#include "game/core/Layers.h"
+#include "game/modes/find/FindTheBrainrotManager.h"
+#include "game/modes/find/PasswordMachine.h"
+#include "game/modes/find/QuestNPC.h"
+#include "game/world/player/ThirdPersonController.h"
+#include "support/GameTest.h"
+#include "support/MapSurvey.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::IsEmpty;
+
+struct FindMap {
+    GameMode mode;
+    size_t markers;
+};
+
+/// The places that `holds` is true of, in words.
+std::vector<std::string> Those(const std::vector<Vec3>& places, const std::function<bool(Vec3)>& holds) {
+    std::vector<std::string> found;
+    for (const Vec3 place : places) {
+        if (holds(place)) found.push_back(fmt::format("{:.1f} {:.1f} {:.1f}", place.x, place.y, place.z));
+    }
+    return found;
+}
+
+class FindMapsTest : public GameTest, public testing::WithParamInterface<FindMap> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play(GetParam().mode);
+        for (const auto& marker : FindTheBrainrotManager::Instance()->specialPos) markers.push_back(marker->Position());
+    }
+
+    std::vector<Vec3> markers;
+};
+
+TEST_P(FindMapsTest, MarkersStandApartInTheClearOnSolidGround) {
+    const physics::Filter solid{layers::kSolid};
+    const auto floats = [&](Vec3 place) {
+        const auto ground = physics::Raycast({place + kUp, -kUp}, 2, solid);
+        return !ground || std::abs(ground->point.y - place.y) > 0.35f;
+    };
+    const auto buried = [&](Vec3 place) {
+        return !physics::OverlapBox(place + kUp * 3.5f, {4, 5, 4}, kNoRotation, solid).empty();
+    };
+    const auto crowded = [&](Vec3 place) {
+        return std::ranges::count_if(markers, [&](Vec3 other) { return Distance(place, other) < 12; }) > 1;
+    };
+    EXPECT_EQ(markers.size(), GetParam().markers);
+    EXPECT_THAT(Those(markers, floats), IsEmpty());
+    EXPECT_THAT(Those(markers, buried), IsEmpty());
+    EXPECT_THAT(Those(markers, crowded), IsEmpty());
+}
+
+TEST_P(FindMapsTest, EveryMarkerCanBeReachedAndNowhereIsATrap) {
+    Bounds area;
+    for (const Vec3 marker : markers) area.Add(marker);
+    area = area.Grown(60);
+    const Vec3 start = RequirePlayer().Position();
+
+    MapSurvey locked(area);
+    const auto missedBy = [&](const MapSurvey& survey) {
+        return Those(markers, [&](Vec3 place) { return !survey.HasReached(place); });
+    };
+    locked.SetOutFrom(start);
+    locked.UseJetpack();
+    const size_t outOfReach = missedBy(locked).size();
+
+    Find("#PasswordMachine").Require<PasswordMachine>().model->SetActive(false);
+    MapSurvey open(area);
+    open.SetOutFrom(start);
+    open.SetOutFrom(Find("#Teleport").Require<Teleport>().telePos->Position());
+    const auto needingTheJetpack = missedBy(open);
+    open.UseJetpack();
+
+    EXPECT_GE(outOfReach, 2u) << "the vault and the hidden place keep theirs";
+    EXPECT_THAT(needingTheJetpack, testing::SizeIs(testing::AllOf(testing::Gt(0u), testing::Le(10u))));
+    EXPECT_THAT(missedBy(open), IsEmpty());
+    EXPECT_THAT(Those(open.Traps(), [](Vec3) { return true; }), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest, testing::Values(FindMap{GameMode::FindTheBrainrot1, 172}),
+                         [](const auto& info) { return std::string(ToString(info.param.mode)); });
+
+}  // namespace
+}  // namespace test
