@@ -42,6 +42,10 @@ void Session::Run(const std::string& name, Words& words, Json& answer) {
     if (name == "back") return _game.Back();
     if (name == "pause") return _game.Pause();
     if (name == "resume") return _game.Resume();
+    if (name == "monkey") {
+        const uint64_t seed = _game.settings.seed + Time::Frame();
+        return Monkey(_game, seed, game::ParseGameMode(scenes::ActiveName())).Play(words.Number());
+    }
     if (name == "find") return answer.update(FindReport(words.Rest()));
     if (name == "state") return answer.update(StateReport());
     if (name == "shot") return _monitor.SaveShot(words.Rest());
@@ -63,6 +67,8 @@ bool Session::SetUp(const std::string& name, Words& words) {
     } else if (name == "look") {
         const float yaw = words.Number();
         Look(yaw, words.Number());
+    } else if (name == "fill") {
+        FillBase();
     } else if (name == "open") {
         OpenSamplePopup(words.Word());
     } else if (name == "scene") {
