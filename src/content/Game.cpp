@@ -16,6 +16,7 @@
 #include "content/steal/StealScene.h"
 #include "content/world/BrainrotTemplates.h"
 #include "content/world/Companions.h"
+#include "content/world/Defences.h"
 #include "content/world/PlayerTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameConstants.h"
@@ -33,12 +34,16 @@ void RegisterContent() {
     RegisterBrainrotTemplates();
     RegisterHomeView();
     RegisterMessagePopups();
+<<<<<<< HEAD
     RegisterShopPopup();
     RegisterGearPopup();
     RegisterCollectionPopup();
     RegisterSettingPopup();
     RegisterCoinPopups();
     RegisterFindPopups();
+=======
+    RegisterDefencePopups();
+>>>>>>> d557cb2 (Add the rivals, the boss, the base's defences and the wishing wells)
 
     // Scenes
     RegisterLoadingScene();

@@ -9,6 +9,7 @@
 #include "game/screens/find/LuckyBoxPopup.h"
 #include "game/screens/find/MathFindPopup.h"
 #include "game/screens/find/ShowBrainrotFindPopup.h"
+#include "game/screens/defence/DefencePopups.h"
 #include "game/screens/toast/ToastPopup.h"
 #include "game/screens/warning/WarningPopup.h"
 #include "harness/World.h"
@@ -36,6 +37,8 @@ const std::map<std::string, std::function<void(PopupBase&)>> kPopupSamples = {
     Sample<LuckyBoxPopup>([](auto& popup) { popup.UpdateContent({.prizes = SamplePrizes()}); }),
     Sample<MathFindPopup>([](auto& popup) { popup.UpdateContent(SamplePrizes()); }),
     Sample<ShowBrainrotFindPopup>([](auto& popup) { popup.UpdateContent(SamplePrizes()[1]); }),
+    Sample<LockBasePopup>([](auto& popup) { popup.SetTime(2); }),
+    Sample<ProtectPopup>([](auto& popup) { popup.SetTime(15); }),
     Sample<ToastPopup>([](auto& popup) { popup.SetText("Your brainroot was stolen!"); }),
     Sample<WarningPopup>([](auto& popup) { popup.SetDiscription("Do you want to unlock it for ", 200'000, 1); }),
 };

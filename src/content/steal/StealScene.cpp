@@ -1,8 +1,10 @@
 #include "content/steal/StealScene.h"
 
 #include "content/kit/Kit.h"
+#include "content/steal/StealCast.h"
 #include "content/steal/StealLayout.h"
 #include "content/steal/StealMap.h"
+#include "content/world/Defences.h"
 #include "content/world/MapBuilder.h"
 #include "content/world/ModeGate.h"
 #include "content/world/PlayScene.h"
@@ -52,9 +54,14 @@ void BuildStealScene() {
     manager.stoleBrainrotWarningSound = AudioClip("stolen_warning");
     AddPlayRig(manager, GameController::playerPositionBegin, "music_steal");
     AddWeather(AddMap());
-    AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4);
+    AddBaseDefences(*AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
     manager.playAreaController = AddPlayArea();
+<<<<<<< HEAD
     AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);
+=======
+    AddCast();
+    AddAttractions();
+>>>>>>> d557cb2 (Add the rivals, the boss, the base's defences and the wishing wells)
     BakeNavigation(kRoom);
 }
 

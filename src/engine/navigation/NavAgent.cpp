@@ -83,6 +83,10 @@ float NavAgent::RemainingDistance() const {
     return LengthOf(_corners, _place.point);
 }
 
+bool NavAgent::HasArrived() const {
+    return !PathPending() && RemainingDistance() <= stoppingDistance && (!HasPath() || velocity == Vec3(0));
+}
+
 bool NavAgent::Settle() {
     if (!IsLive()) return false;
     const nav::Surface* surface = CurrentSurface();
@@ -128,7 +132,7 @@ void NavAgent::Advance() {
     if (HasPath() && Distance(*_destination, _plannedFor) > RemainingDistance() * kDestinationDrift) Plan();
     // The velocity outlasts the arrival by a frame, so that a chaser who is sent on at once keeps its pace.
     if (std::exchange(_arrived, false) && !HasPath()) velocity = {};
-    if (HasPath() && !isStopped) {
+    if (HasPath() && !isStopped && !IsSkidding()) {
         FollowPath(deltaTime);
     } else {
         Coast(deltaTime);
@@ -170,6 +174,10 @@ void NavAgent::FollowPath(float deltaTime) {
     } else {
         _arrived = true;
     }
+}
+
+bool NavAgent::IsSkidding() const {
+    return skids && glm::dot(velocity, _corners.back().point - _place.point) < 0;
 }
 
 void NavAgent::Coast(float deltaTime) {

@@ -17,6 +17,7 @@ public:
     float stoppingDistance = 0;
     float radius = 1;        ///< The room that other agents give it.
     bool isStopped = false;  ///< Coasts to a halt but keeps the path.
+    bool skids = false;  ///< When its way turns back, it coasts to a halt first instead of turning on the spot.
     Vec3 velocity{};         ///< Level, and exactly zero at rest.
 
     /// Finds the path at once, and is cheap enough to call every frame. False while disabled or without a path.
@@ -35,6 +36,8 @@ public:
     nav::PathStatus PathStatus() const { return _status; }
     /// Along the path, on the level; zero without one.
     float RemainingDistance() const;
+    /// It stands still, as near to its destination as it will get.
+    bool HasArrived() const;
     bool IsOnNavMesh() { return Settle(); }
 
 protected:
@@ -48,6 +51,7 @@ private:
     void PassCorner();
     void Advance();
     void FollowPath(float deltaTime);
+    bool IsSkidding() const;
     void Coast(float deltaTime);
     void GiveWay(float limit);
     void SlideBy(Vec3 motion);

@@ -1,3 +1,4 @@
+#include "game/screens/defence/DefencePopups.h"
 #include "game/world/GameController.h"
 
 #include "engine/audio/SoundManager.h"
@@ -150,7 +151,9 @@ void GameController::CountDownActivePopupProtect() {
 void GameController::ActivePopupProtect() {
     if (_timeCountUseProtectPopup > 0) return;
     _timeCountUseProtectPopup = FireBaseHandle::Switches().time_show_free_gift_popup_dont_weak_mode;
-    Guarded([] { OpenPopup(GameConstants::POPUP_PROTECT_NAME); });
+    Guarded([] {
+        if (auto* popup = OpenPopup<ProtectPopup>()) popup->SetTime(kOfferedShieldSeconds);
+    });
 }
 
 void GameController::CountDownActivePopupAdsBreak() {

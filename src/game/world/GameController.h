@@ -19,6 +19,7 @@ class GameController : public Singleton<GameController> {
 public:
     static inline const Vec3 playerPositionBegin{-142.35f, 4.9f, 72};
     static constexpr float kStartYaw = 180;
+    static constexpr int kOfferedShieldSeconds = 15;
 
     int64_t coins = 0;  ///< Change it through `AddCoins` alone.
     AudioClip soundBG;

@@ -102,4 +102,9 @@ void EscapeTsunamiForBrainrotsManager::PlayTriggerAreaSound() const {
     Sounds().PlaySound(triggerUpgradeAreaSound);
 }
 
+Object* EscapeTsunamiForBrainrotsManager::HuntingGround(float thiefSpeed) const {
+    const size_t first = 2 * std::clamp(static_cast<int>(thiefSpeed / 10) - 1, 0, 3);
+    return first + 1 < brainrotPools.size() ? &brainrotPools[first + Rng().Index(2)]->GetObject() : nullptr;
+}
+
 }  // namespace game

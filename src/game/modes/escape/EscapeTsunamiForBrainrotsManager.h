@@ -42,6 +42,8 @@ public:
     void MoveToUpradeShop();
     void PlayTriggerAreaSound() const;
 
+    /// One of a pair of pools: the first pair below a speed of 20, and the next for every 10 more, up to the fourth.
+    Object* HuntingGround(float thiefSpeed) const override;
     void OnBrainrotPlaced(RarityBrainRoot rarity) override { onNewSpawn.Emit(rarity); }
     void OnBrainrotLost(RarityBrainRoot rarity) override { onNewSpawn.Emit(rarity); }
     void OnCoinsCollected() override { MoveToUpradeShop(); }

@@ -13,4 +13,8 @@ Object* DontWeakBrainrotManager::NearestBrainrot(Vec3 from) const {
     });
 }
 
+Object* DontWeakBrainrotManager::HuntingGround(float) const {
+    return playAreaController->floor.Get();
+}
+
 }  // namespace game

@@ -12,6 +12,7 @@ public:
 
     Ref<PlayAreaController> playAreaController;
 
+    Object* HuntingGround(float) const override;
     void OnBrainrotPlaced(RarityBrainRoot) override { AutoFindBrainrot(); }
 
 protected:

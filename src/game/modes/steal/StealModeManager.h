@@ -33,6 +33,8 @@ public:
     /// Forgets the slots.
     void Clear();
 
+    /// The parent of the free brainrots that a thief of this speed goes for, or null.
+    virtual Object* HuntingGround(float thiefSpeed) const = 0;
     /// The player has put a brainrot into a slot.
     virtual void OnBrainrotPlaced(RarityBrainRoot rarity) = 0;
     /// A free brainrot has left the map some other way: its life has ended, or a rival has taken it home.

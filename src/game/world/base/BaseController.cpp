@@ -6,6 +6,7 @@
 #include "game/core/GameModeManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/PlayerDataController.h"
+#include "game/world/base/BaseDefences.h"
 #include "game/world/base/BaseUnlocks.h"
 #include "game/world/base/FloorController.h"
 
@@ -25,12 +26,16 @@ void BaseController::Init() {
 void BaseController::Start() {
     Subscribe<Events::UnlockFloorEvent>([this] { UnlockFloor(); });
     Subscribe<Events::UnlockTunnelEvent>([this] { UnlockBasement(); });
+    Subscribe<Events::LockBaseEvent>([this] { NewLockBase(); });
+    Subscribe<Events::UnLockBaseEvent>([this] { NewUnlockBase(); });
+    NewUnlockBase();
 }
 
 void BaseController::SetUpBase(int idBase) {
     _idBase = idBase;
     for (int id = 0; id < std::ssize(_floorControllers); ++id) _floorControllers[id]->SetIDFloor(idBase, id);
     for (const auto& stair : _stairs) stair->SetIdBase(idBase);
+    for (const auto& spot : _yellowSpotControllers) spot->SetIdBase(idBase);
 }
 
 void BaseController::UnlockFloor() {
@@ -42,6 +47,23 @@ void BaseController::UnlockBasement() {
     auto* basement = Get<BaseUnlockBasement>();
     if (_idBase != 0 || !basement) return;
     basement->UnlockBasement(ServiceLocator::Resolve<PlayerDataController>().UnlockTunnel());
+}
+
+void BaseController::NewLockBase() {
+    if (_idBase != 0 || !_lazeLock) return;
+    ActiveLazeLock(true);
+    _lockBaseButton->LockBase();
+}
+
+void BaseController::NewUnlockBase() {
+    if (_idBase != 0 || !_lazeLock) return;
+    ActiveLazeLock(false);
+    _lockBaseButton->SetContentText(LockBaseButton::kCaption);
+}
+
+void BaseController::ActiveLazeLock(bool active) {
+    _lazeLock->SetActive(active);
+    _lazeLock->ActiveLazeLock(active);
 }
 
 void BaseController::LoadSlot() {

@@ -4,7 +4,10 @@
 
 namespace game {
 
+class LazeLock;
+class LockBaseButton;
 class StairCheckUnlock;
+class YellowSpotController;
 
 /// One base of the row. Base 0 is the player's: only it follows the saved level, and only it is saved.
 class BaseController : public Component {
@@ -14,12 +17,20 @@ public:
     Ref<Object> upgradeButton;
     std::vector<Ref<StairCheckUnlock>> _stairs;
     Ref<Object> _doorPoint;
+    Ref<LazeLock> _lazeLock;  ///< With the pad, absent on a base that cannot be locked.
+    Ref<LockBaseButton> _lockBaseButton;
+    std::vector<Ref<YellowSpotController>> _yellowSpotControllers;
 
     /// Applies the saved floors and basement, and lists the floors, closed ones included.
     void Init();
     void SetUpBase(int idBase);
     void UnlockFloor();
     void UnlockBasement();
+
+    /// Raises the barrier and starts the pad's countdown, afresh if it is running.
+    void NewLockBase();
+    void NewUnlockBase();
+    void ActiveLazeLock(bool active);
 
     void LoadSlot();
     /// Writes every floor and then the running mode's copy.

@@ -3,9 +3,9 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Random.h"
 #include "game/core/GameSingleton.h"
-#include "game/core/Popups.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/monetization/FireBaseHandle.h"
+#include "game/screens/find/FreeSkinPopup.h"
 #include "game/world/player/PlayerTrigger.h"
 #include "game/world/player/ThirdPersonController.h"
 
@@ -26,8 +26,7 @@ void SkinPlaced::Initializing() {
 
 void SkinPlaced::OnTriggerEnter(Collider& other) {
     if (!PlayerOf(other)) return;
-    auto* popup = dynamic_cast<KxPopupBase<int>*>(OpenPopup(GameConstants::POPUP_FREE_SKIN_NAME));
-    if (popup) popup->UpdateContent(skinID);
+    if (auto* popup = OpenPopup<FreeSkinPopup>()) popup->UpdateContent(skinID);
 }
 
 void CharacterDeco::Start() {

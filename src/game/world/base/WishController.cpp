@@ -1,0 +1,112 @@
+#include "game/world/base/WishController.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Events.h"
+#include "game/core/Popups.h"
+#include "game/core/ServiceLocator.h"
+#include "game/data/PlayerDataController.h"
+#include "game/modes/steal/StealModeManager.h"
+#include "game/monetization/Extensions.h"
+#include "game/world/brainrot/BrainRootController.h"
+#include "game/world/brainrot/BrainRootRolls.h"
+#include "game/world/player/ThirdPersonController.h"
+
+namespace game {
+namespace {
+
+PlayerDataController& WishProgress() {
+    return ServiceLocator::Resolve<PlayerDataController>();
+}
+
+}  // namespace
+
+void WishController::Start() {
+    dropButton->onPointerUp.Connect(*this, &WishController::DropButton);
+    unlockButton->onPointerUp.Connect(*this, &WishController::OnClickUnlock);
+    ShowProcessWish();
+    ShowTitleText();
+    RefreshUnlockState();
+    dropButton->SetActive(false);
+    Subscribe<Events::ActiveUiWishingWellEvent>([this] { ActiveUi(true); });
+}
+
+bool WishController::IsUnlocked() const {
+    return WishProgress().GetProcessUnlockWish(_typeWish) >= amountUnlock;
+}
+
+void WishController::ShowProcessWish() {
+    const int fed = WishProgress().GetProcessWish(_typeWish);
+    processText->text = fmt::format("{}/{}", fed, amountProcess);
+    processImage->fillAmount = static_cast<float>(fed) / static_cast<float>(amountProcess);
+}
+
+void WishController::ShowTitleText() {
+    titleText->text = "Wishing Well " + (_typeWish == TypeWish::None ? "None" : ToString(SourceOf(_typeWish)));
+}
+
+void WishController::RefreshUnlockState() {
+    dropButton->SetActive(IsUnlocked());
+    unlockButton->SetActive(!IsUnlocked());
+    _processUnlockText->text = fmt::format("{}/{}", WishProgress().GetProcessUnlockWish(_typeWish), amountUnlock);
+}
+
+void WishController::ActiveUi(bool active) {
+    dropButton->GetObject().Parent()->SetActive(active);
+}
+
+void WishController::ShowButton(ThirdPersonController& player) {
+    if (!IsUnlocked()) return;
+    dropButton->SetActive(true);
+    _thirdPersonController = player;
+}
+
+void WishController::HideButton() {
+    dropButton->SetActive(false);
+    _thirdPersonController = nullptr;
+}
+
+void WishController::OnClickUnlock() {
+    Extensions::ShowRewardVideo(*this, "dont_weak_mode_wish_brainrot", [this] {
+        if (IsUnlocked()) return;
+        WishProgress().SetProcessUnlockWish(_typeWish);
+        RefreshUnlockState();
+    });
+}
+
+void WishController::DropButton() {
+    dropButton->SetActive(false);
+    if (!_thirdPersonController) return;
+    BrainRootController* offering = _thirdPersonController->DeliverBrainRoot();
+    if (!offering) return ShowToast("No Have Brainzot to drop");
+
+    WishProgress().SetProcessWish(_typeWish);
+    offering->DespawnBrainRot();
+    StealModeManager::Current()->HideMoveToSlotTUT();
+    if (WishProgress().GetProcessWish(_typeWish) >= amountProcess) {
+        SpawnBrainRoot();
+        log::Info("Wish here");
+        WishProgress().ResetProcessWish(_typeWish);
+        ActiveUi(false);
+    }
+    ShowProcessWish();
+}
+
+const BrainRootConfig* WishController::GetRandomConfig() const {
+    return RollKind(SourceOf(_typeWish), RollRarity(_brainRootTiers));
+}
+
+void WishController::SpawnBrainRoot() {
+    const BrainRootConfig* config = GetRandomConfig();
+    if (!config) return;
+    BrainRootController& prize =
+        TakeFromPool(*config, {&GetObject(), brainRootPoition->Position(), brainRootPoition->Rotation()});
+    prize.Level = RollLevel();
+    prize.Init(*config, BrainRootSpawnType::BaseArea);
+    prize.InWish = true;
+    prize.ShowButtonForWish();
+}
+
+}  // namespace game

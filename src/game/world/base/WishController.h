@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/data/BrainRootConfig.h"
+#include "game/world/player/PlayerTrigger.h"
+
+namespace game {
+
+/// A wishing well. Ads unlock it; then it swallows carried brainrots, and for every few gives one of its own variant.
+/// Both counts are kept in the player's data.
+class WishController : public Component {
+public:
+    TypeWish _typeWish = TypeWish::Gold;
+    int amountProcess = 3;  ///< Brainrots for one prize.
+    int amountUnlock = 2;   ///< Ads.
+    Ref<ui::Text> processText, titleText;
+    Ref<ui::Image> processImage;
+    Ref<ui::Button> dropButton;  ///< Its parent is hidden while a prize waits.
+    Ref<ui::Button> unlockButton;
+    Ref<ui::Text> _processUnlockText;
+    Ref<Object> brainRootPoition;  ///< A child, where the prize stands.
+    std::array<float, kRarityCount> _brainRootTiers = kRarityWeights;
+
+    /// Offers the drop button and remembers the player, unless the well is locked.
+    void ShowButton(ThirdPersonController& player);
+    void HideButton();
+    /// Takes what the remembered player carries.
+    void DropButton();
+    void OnClickUnlock();
+    void SpawnBrainRoot();
+    /// A kind of the well's variant, of a rarity drawn by the weights.
+    const BrainRootConfig* GetRandomConfig() const;
+
+    void ActiveUi(bool active);
+    void ShowProcessWish();
+    void ShowTitleText();
+    void RefreshUnlockState();
+
+protected:
+    void Start() override;
+
+private:
+    bool IsUnlocked() const;
+
+    Ref<ThirdPersonController> _thirdPersonController;
+};
+
+/// The trigger in front of a well.
+class WishColliderPlayer : public PlayerTrigger {
+public:
+    Ref<WishController> wishController;
+
+protected:
+    void OnPlayerEnter(ThirdPersonController& player) override { wishController->ShowButton(player); }
+    void OnPlayerExit() override { wishController->HideButton(); }
+};
+
+}  // namespace game
