@@ -50,10 +50,11 @@ void AddWellBody(Object& root, const WellLook& look) {
 
 void AddWellSign(WishController& well, Color color) {
     const auto& sign = kit::WorldCanvas(well, "Sign", {0, 11, 4}, {.size = {620, 200}, .width = 14, .range = 170});
-    well.titleText =
-        kit::Label(kit::Card(sign, "card", kit::TopStrip(112), color), "titleText", kit::Inset(26, 14, 26, 20), "", {62});
-    const auto& groove = kit::Plate(sign, "groove", kit::At(kit::kBottom, {0, 0}, {400, 80}), kit::kInk);
-    well.processImage = kit::Plate(groove, "processImage", kit::Fill(8), kit::kGreen);
+    well.titleText = kit::Label(kit::Card(sign, "card", kit::TopStrip(112), color), "titleText",
+                                kit::Inset(26, 14, 26, 20), "", {62});
+    const auto& groove = kit::Solid(sign, "groove", kit::At(kit::kBottom, {0, 0}, {400, 80}), kit::kInk);
+    well.processImage = kit::Solid(groove, "processImage", kit::Fill(8), kit::kGreen);
+    well.processImage->fill = ui::Fill::Horizontal;
     well.processText = kit::Label(groove, "processText", kit::Fill(6), "", {60});
 }
 
@@ -63,7 +64,8 @@ void AddWellButtons(WishController& well) {
     Object& buttons = kit::Node(canvas, "Buttons");
     well.dropButton = kit::Button(buttons, "dropButton", kit::Fill(), {"Throw In", "well"});
     well.unlockButton = kit::AdButton(buttons, "unlockButton", kit::Fill(), "Unlock");
-    const auto& badge = kit::Plate(*well.unlockButton, "badge", kit::Around(kit::kTopRight, {-40, 0}, {130, 66}), kit::kInk);
+    const auto& badge =
+        kit::Plate(*well.unlockButton, "badge", kit::Around(kit::kTopRight, {-40, 0}, {130, 66}), kit::kInk);
     well._processUnlockText = kit::Label(badge, "count", kit::Fill(6), "", {48, kit::kGoldText});
 
     Object& mat = well.GetObject().AddChild("Mat", kMat);
