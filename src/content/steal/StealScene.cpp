@@ -25,10 +25,10 @@ ui::Text& AddCountdownSign(MapBuilder& signs, const char* name, float x, RarityB
     for (const float side : {-22.f, 22.f}) {
         signs.Decor({.position = centre + Vec3(side, -12, -1), .size = {2.5f, 16, 2}, .color = Color::Hex(0x9a6238)});
     }
-    signs.Decor({.position = centre, .size = {66, 24, 2}, .color = color});
-    signs.Decor({.position = centre, .size = {62, 20, 2.6f}, .color = kit::kInk, .bevel = 0});
+    signs.Decor({.position = centre, .size = {60, 22, 2}, .color = color});
+    signs.Decor({.position = centre, .size = {56, 18, 2.6f}, .color = kit::kInk, .bevel = 0});
     ui::Text& label = kit::Sign(signs.root, name, centre + kForward * 1.6f, "", kClear,
-                                {.size = {600, 190}, .width = 60, .range = 500, .faceCamera = false});
+                                {.size = {600, 190}, .width = 54, .range = 500, .faceCamera = false});
     label.GetObject().Parent()->SetYaw(180);
     label.size = 76;
     label.color = Lerp(color, kWhite, 0.35f);
@@ -44,8 +44,8 @@ PlayAreaController& AddPlayArea() {
     area.amountBrainRoot = 24;
     area._timeSpawnLegendary = 150;
     area._timeSpawnMythic = 420;
-    area._tmpTextForSpawnLegendary = AddCountdownSign(root, "legendarySign", 52, RarityBrainRoot::LEGENDARY);
-    area._tmpTextForSpawnMythic = AddCountdownSign(root, "mythicSign", -52, RarityBrainRoot::MYTHIC);
+    area._tmpTextForSpawnLegendary = AddCountdownSign(root, "legendarySign", 34, RarityBrainRoot::LEGENDARY);
+    area._tmpTextForSpawnMythic = AddCountdownSign(root, "mythicSign", -34, RarityBrainRoot::MYTHIC);
     return area;
 }
 
