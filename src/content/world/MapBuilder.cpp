@@ -50,7 +50,7 @@ Object& MapBuilder::Solid(const Shape& shape) {
         wedge.Add<BoxCollider>(Vec3(size.x, size.y / 2, size.z / 2), Vec3(0, -size.y / 4, -size.z / 4));
         return wedge;
     }
-    if (shape.taper != 1 || (shape.form != Form::Box && shape.form != Form::Cylinder)) {
+    if (shape.taper != 1 || shape.flat || (shape.form != Form::Box && shape.form != Form::Cylinder)) {
         Object& skin = root.AddChild("Skin");
         AddSkin(skin, {shape});
         return skin;

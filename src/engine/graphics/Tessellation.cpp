@@ -10,6 +10,7 @@ using Point = Tessellation::Point;
 
 constexpr float kThinnest = 1e-4f;
 constexpr int kFewestRoundSides = 5;  ///< With fewer, a shape is meant to have corners.
+constexpr float kLandformWidth = 16;  ///< Things stand on faceted cylinders this wide, so they keep their corners.
 
 /// Builds a shape around the origin. Triangles may be wound either way and may have no area: `Place` sees to both.
 class Tessellator {
@@ -33,6 +34,7 @@ public:
 private:
     int Sides(int usual, int fewest) const {
         const int sides = _shape.sides > 0 ? _shape.sides : usual;
+        if (_shape.flat && _shape.form == Form::Cylinder && _shape.size.x >= kLandformWidth) return sides;
         switch (_detail) {
             case Detail::Close: return _shape.flat || sides < kFewestRoundSides ? sides : sides * 7 / 4;
             case Detail::Full: return sides;

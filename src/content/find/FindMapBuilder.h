@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/find/FindKit.h"
+#include "content/world/Buildings.h"
+
+namespace content {
+
+/// A look: the colours and pattern of a shape that has no place yet.
+Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> second = {});
+
+/// What the districts of a find map are built with. A thing's position is the middle of its foot.
+class FindMapBuilder {
+public:
+    FindMapBuilder(FindKit& fittings, const std::string& name);
+
+    FindKit& kit;
+    MapBuilder map;
+    MapBuilder details;  ///< Small things and furniture, which are drawn only from nearby.
+
+    /// A brainrot's place. It faces the middle of the map, from which the player most often comes.
+    void Hide(Vec3 position) { kit.Marker(position, YawOf(-position)); }
+    void Hide(const Site& site, Vec3 offset) { kit.Marker(site.Moved(offset).origin, site.yaw); }
+
+    // These are solid.
+    void Box(const Site& site, Vec3 foot, Vec3 size, Shape look);
+    void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
+    /// A `taper` of 0 makes a cone.
+    void Drum(Vec3 foot, float width, float height, Color color, float taper = 1);
+    /// A pointed roof on four posts, with room for the player under it.
+    void Canopy(Vec3 floor, float width, Color color);
+    /// Four walls 1 thick around an empty middle.
+    void Tub(const Site& site, Vec3 foot, Vec3 size, Color color);
+    /// Low enough to jump.
+    void Fence(const std::string& name, std::initializer_list<Vec3> corners);
+    void Trees(const std::vector<std::string>& names, std::initializer_list<Vec2> places, float scale = 1.3f);
+    /// A gateway with the name of what lies behind it.
+    void Gateway(const Site& site, const std::string& name, Color color);
+    /// A bounce pad that lifts the player comfortably onto something `rise` higher.
+    void Pad(Vec3 position, float rise);
+
+    /// A path, a rug or a pool, laid on the ground.
+    void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look);
+    /// A model of the scenery whose parts move. It has no collider.
+    void Animated(const std::string& name, Vec3 position, float yaw, float scale);
+};
+
+}  // namespace content
