@@ -8,8 +8,8 @@
 #include "content/monetization/Monetization.h"
 #include "content/popups/CoinPopups.h"
 #include "content/popups/CollectionPopup.h"
-#include "content/popups/GearPopup.h"
 #include "content/popups/FindPopups.h"
+#include "content/popups/GearPopup.h"
 #include "content/popups/MessagePopups.h"
 #include "content/popups/SettingPopup.h"
 #include "content/popups/ShopPopup.h"
@@ -34,16 +34,13 @@ void RegisterContent() {
     RegisterBrainrotTemplates();
     RegisterHomeView();
     RegisterMessagePopups();
-<<<<<<< HEAD
     RegisterShopPopup();
     RegisterGearPopup();
     RegisterCollectionPopup();
     RegisterSettingPopup();
     RegisterCoinPopups();
     RegisterFindPopups();
-=======
     RegisterDefencePopups();
->>>>>>> d557cb2 (Add the rivals, the boss, the base's defences and the wishing wells)
 
     // Scenes
     RegisterLoadingScene();

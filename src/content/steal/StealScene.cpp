@@ -56,12 +56,9 @@ void BuildStealScene() {
     AddWeather(AddMap());
     AddBaseDefences(*AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
     manager.playAreaController = AddPlayArea();
-<<<<<<< HEAD
     AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);
-=======
     AddCast();
     AddAttractions();
->>>>>>> d557cb2 (Add the rivals, the boss, the base's defences and the wishing wells)
     BakeNavigation(kRoom);
 }
 
