@@ -11,6 +11,7 @@ constexpr float kPlayerGravity = 90;
 constexpr float kBounceToSpare = 5;
 constexpr float kCanopyHeadroom = 11;
 constexpr Color kPostColor = Color::Hex(0xfff3d8), kKnobColor = Color::Hex(0xffd23a);
+constexpr Color kWheelColor = Color::Hex(0x4d5478);
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void FindMapBuilder::Wheels(const Site& site, float width, float wheelbase) {
         map.Solid(site.Place({.form = Form::Cylinder,
                               .position = {0, 1.9f, end * wheelbase},
                               .size = {3.8f, width, 3.8f},
-                              .color = kSlate,
+                              .color = kWheelColor,
                               .rotation = {0, 0, 90}}));
     }
 }

@@ -30,6 +30,8 @@ public:
     void Canopy(Vec3 floor, float width, Color color);
     /// Four walls 1 thick around an empty middle.
     void Tub(const Site& site, Vec3 foot, Vec3 size, Color color);
+    /// Two axles, `wheelbase` apart along the site's z.
+    void Wheels(const Site& site, float width, float wheelbase);
     /// Low enough to jump.
     void Fence(const std::string& name, std::initializer_list<Vec3> corners);
     void Trees(const std::vector<std::string>& names, std::initializer_list<Vec2> places, float scale = 1.3f);

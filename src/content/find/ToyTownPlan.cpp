@@ -1,17 +1,6 @@
 #include "content/find/ToyTownPlan.h"
 
-#include "content/world/Props.h"
-#include "engine/graphics/ModelRenderer.h"
-
 namespace content::town {
-namespace {
-
-constexpr float kDetailRange = 130;
-constexpr float kPlayerGravity = 90;
-constexpr float kBounceToSpare = 5;
-constexpr float kCanopyHeadroom = 11;
-
-}  // namespace
 
 Color Paint(int index) {
     constexpr Color kRainbow[] = {kRed, kYellow, kBlue, kGreen, kOrange, kPurple, kTeal, kPink};
@@ -22,99 +11,8 @@ Color Pale(Color color) {
     return Lerp(color, kWhite, 0.5f);
 }
 
-Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> second) {
-    return {.color = color, .pattern = pattern, .patternSize = size, .patternColor = second};
-}
-
-Town::Town(FindKit& fittings) : kit(fittings), map(Object::Create("ToyTown")), details(Object::Create("Details")) {
-    details.scenery.drawDistance = kDetailRange;
-}
-
-void Town::Box(const Site& site, Vec3 foot, Vec3 size, Shape look) {
-    look.position = foot + kUp * (size.y / 2);
-    look.size = size;
-    look.bevel = look.bevel.value_or(0);
-    map.Solid(site.Place(look));
-}
-
-void Town::Drum(Vec3 foot, float width, float height, Color color, float taper) {
-    map.Solid({.form = taper > 0 ? Form::Cylinder : Form::Cone,
-               .position = foot + kUp * (height / 2),
-               .size = {width, height, width},
-               .color = color,
-               .sides = width > 24 ? 12 : 8,
-               .taper = taper > 0 ? taper : 1,
-               .flat = true});
-}
-
-void Town::Canopy(Vec3 floor, float width, Color color) {
-    for (const float yaw : {45.f, 135.f, 225.f, 315.f}) {
-        Box({floor}, YawDirection(yaw) * (width / 2 - 1.5f), {0.9f, kCanopyHeadroom, 0.9f}, kCream);
-    }
-    Drum(floor + kUp * kCanopyHeadroom, width + 3, width * 0.75f, color, 0);
-}
-
-void Town::Tub(const Site& site, Vec3 foot, Vec3 size, Color color) {
-    for (const float side : {-0.5f, 0.5f}) {
-        Box(site, foot + kRight * side * (size.x - 1), {1, size.y, size.z}, color);
-        Box(site, foot + kForward * side * (size.z - 1), {size.x - 2, size.y, 1}, color);
-    }
-}
-
-void Town::Wheels(const Site& site, float width, float wheelbase) {
-    for (const float end : {-0.5f, 0.5f}) {
-        map.Solid(site.Place({.form = Form::Cylinder,
-                              .position = {0, 1.9f, end * wheelbase},
-                              .size = {3.8f, width, 3.8f},
-                              .color = kSlate,
-                              .rotation = {0, 0, 90}}));
-    }
-}
-
-void Town::Fence(const std::string& name, std::initializer_list<Vec3> corners) {
-    constexpr float kScale = 1.25f, kHeight = 3 * kScale;
-    for (auto to = corners.begin() + 1; to < corners.end(); ++to) {
-        const Vec3 from = to[-1];
-        details.PropLine(name, from, *to, 8, kScale);
-        details.Boundary((from + *to) / 2.f + kUp * (kHeight / 2), {0.8f, kHeight, Distance(from, *to)})
-            .SetYaw(YawOf(*to - from));
-    }
-}
-
 void Town::Hedge(const Site& site, Vec3 foot, Vec3 size) {
     Box(site, foot, size, Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.5f, Color::Hex(0x38b552)));
-}
-
-void Town::Trees(const std::vector<std::string>& names, std::initializer_list<Vec2> places, float scale) {
-    size_t count = 0;
-    for (const Vec2 place : places) {
-        const float growth = 1 + 0.1f * static_cast<float>(count % 3);
-        map.Stem(names[count++ % names.size()], {place.x, 0, place.y}, place.x * 7 + place.y * 13, scale * growth);
-    }
-}
-
-void Town::Gateway(const Site& site, const std::string& name, Color color) {
-    for (const float x : {-12.f, 12.f}) {
-        Box(site, {x, 0, 0}, {2.4f, 21, 2.4f}, Patterned(color, Pattern::StripesZ, 3, kWhite));
-        map.Decor(site.Place({.form = Form::Ball, .position = {x, 22.4f, 0}, .size = Vec3(3.6f), .color = kYellow}));
-    }
-    AddSignboard(map, site.Moved({0, 18, 0}), name, 22, color);
-}
-
-void Town::Pad(Vec3 position, float rise) {
-    AddBouncePad(position, std::sqrt(2 * kPlayerGravity * (rise + kBounceToSpare)));
-}
-
-void Town::Patch(const Site& site, Vec3 centre, Vec2 size, Shape look) {
-    look.position = centre;
-    look.size = {size.x, 0.16f, size.y};
-    look.bevel = 0;
-    map.Decor(site.Place(look));
-}
-
-void Town::Animated(const std::string& name, Vec3 position, float yaw, float scale) {
-    Object& object = map.root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
-    object.Add<ModelRenderer>("scenery/" + name).drawDistance = 900;
 }
 
 }  // namespace content::town
