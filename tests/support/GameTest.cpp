@@ -38,6 +38,12 @@ void GameTest::WatchAd() {
     Step(2);
 }
 
+void GameTest::OpenFromBar(const std::string& button, const std::string& popup) {
+    UntilVisible(button);
+    Tap(button);
+    UntilPopup(popup);
+}
+
 void GameTest::UntilScenePastAds(const std::string& name) {
     while (scenes::ActiveName() != name || FullScreenAd()) {
         Until([&] { return scenes::ActiveName() == name || FullScreenAd(); }, kPatience, "the scene " + name);

@@ -29,6 +29,8 @@ protected:
     void Play(game::GameMode mode);
     /// Waits for a full-screen ad, watches it to its end and closes it.
     void WatchAd();
+    /// Taps a button of the bars once it shows, and waits for the popup that it opens.
+    void OpenFromBar(const std::string& button, const std::string& popup);
 
     /// The texts shown on or under the best match.
     static std::vector<std::string> Texts(std::string_view target) { return TextsOf(Find(target)); }

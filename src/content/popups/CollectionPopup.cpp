@@ -52,8 +52,7 @@ CollectionCellItem& BuildCollectionCell(Object& root) {
     cell.textInformation = income.label;
 
     cell.lockView = Node(button, "lockView");
-    Plate(*cell.lockView, "shade", Fill(3), kInk.WithAlpha(0.3f)).borderScale = 0.38f;
-    cell.hideVisual = Picture(*cell.lockView, "hideVisual", picture, {}, kBlack.WithAlpha(0.62f));
+    cell.hideVisual = Picture(*cell.lockView, "hideVisual", picture, {}, kBlack.WithAlpha(0.58f));
     Icon(*cell.lockView, "lock", At(kBottomRight, {-12, 20}, Vec2(58)), "lock");
     return cell;
 }

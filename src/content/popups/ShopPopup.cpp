@@ -67,15 +67,17 @@ ShopCellItem& BuildShopCell(Object& root, TypeShop type) {
 void AddPreviewStage(Object& root) {
     Object& stage = root.AddChild("PreviewStage", kStagePlace);
     stage.layer = layers::kPreview;
-    const auto disc = [](float top, float width, float height, Color color) {
-        return Shape{Form::Cylinder, {0, top - height / 2, 0}, {width, height, width}, color, {}, Pattern::None};
-    };
     auto& podium = stage.Add<Scenery>();
-    for (Shape shape : {disc(0, 6.4f, 0.2f, Color::Hex(0xfff3c9)), disc(-0.05f, 7.2f, 0.3f, kYellow),
-                        disc(-0.35f, 6.8f, 0.5f, kPink)}) {
-        shape.sides = 40;
-        podium.Add(shape);
-    }
+    const auto addTier = [&podium](float top, float width, float height, Color color) {
+        podium.Add({.form = Form::Cylinder,
+                    .position = {0, top - height / 2, 0},
+                    .size = {width, height, width},
+                    .color = color,
+                    .sides = 40});
+    };
+    addTier(0, 7.2f, 0.2f, Color::Hex(0xf0dcae));
+    addTier(-0.05f, 7.9f, 0.25f, kYellow);
+    addTier(-0.3f, 7.6f, 0.4f, kPink);
     podium.AddShadow({0, 0.02f, 0}, 1.9f);
 
     auto& camera = stage.AddChild("previewCamera").SetLocalRotation(Euler(9, 0, 0)).Add<Camera>();
@@ -87,8 +89,10 @@ void AddPreviewStage(Object& root) {
     auto& preview = stage.Add<ShopPreviewController>();
     preview.previewCamera = camera;
     preview.previewHolder = stage.AddChild("previewHolder");
-    preview.cameraPositions = {Vec3{0, 5.9f, -18.5f}, Vec3{0, 6.5f, -21}, Vec3{0, 8.7f, -26}};
-    camera.GetObject().SetLocalPosition(preview.cameraPositions[0]);
+    preview.closeView = {0, 5.7f, -19};
+    preview.wideView = {0, 6.1f, -20.5f};
+    preview.tallView = {0, 8.7f, -27};
+    camera.GetObject().SetLocalPosition(preview.closeView);
 }
 
 ui::Button& AddShopTabButton(Object& bar, ButtonGroupController& group, const ShopTabLook& look) {
@@ -147,7 +151,7 @@ void BuildShop(Object& root) {
 
     AddPreviewStage(root);
     const ui::Image& backdrop = Picture(frame.body, "stage", RightStrip(kStageWidth), Sprite("shop/stage"));
-    Picture(backdrop, "preview", At(kBottom, {0, 104}, kPreviewSize), Sprite::FromCamera(kPreviewTexture));
+    Picture(backdrop, "preview", At(kBottom, {0, 116}, kPreviewSize), Sprite::FromCamera(kPreviewTexture));
 
     Object& bar = Column(frame.body, "tabs", LeftStrip(kTabsWidth), 16);
     auto& group = bar.Add<ButtonGroupController>();

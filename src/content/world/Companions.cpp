@@ -25,10 +25,10 @@ void BuildPet(Object& pet, const std::string& id) {
     controller.followRange = 16;
     controller.moveSpeed = 140;
     controller.patrolSpeed = 5;
-    controller.eightRadius = 4.2f;
+    controller.eightRadius = 3.4f;
     controller.figure8Speed = 0.7f;
-    controller.minDistanceFromPlayer = 3;
-    controller.maxDistanceFromPlayer = 4.5f;
+    controller.minDistanceFromPlayer = 2.8f;
+    controller.maxDistanceFromPlayer = 3.6f;
     controller.avoidanceForce = 4;
 
     pet.SetLocalRotation(Euler(PetController::MODEL_X_OFFSET, 0, 0));

@@ -52,8 +52,13 @@ void ShopPreviewController::OnPreview(const Events::ShopPreviewEvent& event) {
     ShowSkin(type == TypeShop::Skin ? event.model : ShopShelf::Of(TypeShop::Skin).Featured().prefab);
     if (type == TypeShop::Wing) ShowWing(event.model);
     if (type == TypeShop::Pet) ShowPet(event.model);
+    MoveCamera();
+}
 
-    const Vec3 viewpoint = cameraPositions[static_cast<size_t>(type)];
+void ShopPreviewController::MoveCamera() {
+    const Ref<Object> pet = _currentPetPreview.object;
+    const bool overhead = pet && pet->Require<PetController>().isFlyingPet;
+    const Vec3 viewpoint = overhead ? tallView : pet || _currentWingPreview.object ? wideView : closeView;
     _glide.Replace(tween::LocalMove(previewCamera->GetObject(), viewpoint, kPreviewGlideSeconds).Unscaled());
 }
 
@@ -77,10 +82,9 @@ void ShopPreviewController::ShowWing(const Prefab& model) {
 void ShopPreviewController::ShowPet(const Prefab& model) {
     Object* pet = _currentPetPreview.Replace(model, *previewHolder);
     if (!pet) return;
-    if (auto* controller = pet->Get<PetController>()) {
-        controller->IsPreview = true;
-        controller->SetPlayerTransform(*_currentSkinPreview.object);
-    }
+    auto& controller = pet->Require<PetController>();
+    controller.IsPreview = true;
+    controller.SetPlayerTransform(*_currentSkinPreview.object);
     pet->SetLocalPosition(kPreviewPetPlace);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/core/Events.h"
 #include "game/world/Fwd.h"
 
@@ -18,8 +16,9 @@ public:
     Ref<Camera> previewCamera;
     Ref<Object> previewHolder;
     float rotateSpeed = 30;  ///< Degrees a second.
-    /// Where the camera glides to for each `TypeShop`, as local positions.
-    std::array<Vec3, 3> cameraPositions{};
+    /// The local positions that the camera glides between: for a skin alone, for one with wings or a walking pet, and
+    /// for one with a pet overhead.
+    Vec3 closeView{}, wideView{}, tallView{};
 
 protected:
     void Start() override;
@@ -37,6 +36,7 @@ private:
     };
 
     void OnPreview(const Events::ShopPreviewEvent& event);
+    void MoveCamera();
     void ShowSkin(const Prefab& model);
     void ShowWing(const Prefab& model);
     void ShowPet(const Prefab& model);
