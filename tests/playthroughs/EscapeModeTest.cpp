@@ -1,0 +1,280 @@
+#include "content/escape/EscapeLayout.h"
+#include "engine/audio/SoundManager.h"
+#include "game/data/BrainRootDataController.h"
+#include "game/modes/escape/BrainrotPool.h"
+#include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
+#include "game/modes/escape/TsunamiModel.h"
+#include "game/world/tutorial/LineDirectionSystem.h"
+#include "support/Files.h"
+#include "support/StealTest.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using content::escape::ZoneStart;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr GameMode kEscape = GameMode::EscapeTsunamiForBrainrots;
+constexpr GameMode kMainMode = GameMode::DontWakeBrainrot;
+
+class EscapeMode : public StealTest {
+protected:
+    static EscapeTsunamiForBrainrotsManager& Manager() { return *EscapeTsunamiForBrainrotsManager::Instance(); }
+    static const std::vector<Object*>& Stock(int zone) { return Manager().brainrotPools[zone]->GetObject().Children(); }
+    static BrainRootController& FirstOf(int zone) { return Stock(zone).at(0)->Require<BrainRootController>(); }
+    static Vec3 OnLane(float z, float x = 0) { return content::escape::At(x, z); }
+    static bool IsAtStart() { return Distance(RequirePlayer().Position(), Manager().beginPos->Position()) < 1; }
+
+    /// Alone, and with no waves but those of `SendWave`.
+    void PlayCalm() {
+        PlayAlone(kEscape);
+        _waves = std::exchange(Manager().waveConfigs.waveConfigs, {});
+        for (const auto& wave : Manager().waveObjs) wave->SetActive(false);
+    }
+
+    /// Starts a slow wave a little way before the player.
+    Ref<TsunamiModel> SendWave() {
+        auto& wave = Instantiate(_waves.at(0).prefab).Require<TsunamiModel>();
+        Object& start = Object::Create("start", OnLane(RequirePlayer().Position().z - 40));
+        wave.Initializing(_waves[0], 42, start, Manager().waveEndPos);
+        return wave;
+    }
+
+    /// Waits as a careful player does, until no wave will be on the lane this side of `far` for that long.
+    void WaitForGap(float far, float seconds) {
+        const auto threatens = [&](const Ref<TsunamiModel>& wave) {
+            return wave->IsActive() && wave->Position().z + wave->speed * seconds > far;
+        };
+        for (int tries = 0; tries < 400 && std::ranges::any_of(Manager().waveObjs, threatens); ++tries) {
+            WaitPastOffers(0.25f);
+        }
+    }
+
+    void EnterShop() {
+        ASSERT_EQ(Walk("#SpeedUpgradesNPC"), WalkEnd::Popup);
+        UntilPopup("SpeedUpgradesPopup");
+    }
+
+    /// Units a second, over the beach.
+    float MeasureSpeed() {
+        Warp(OnLane(40, -110));
+        Look(180, 14);
+        Stick({-1, 0});
+        Wait(1);
+        const Vec3 from = RequirePlayer().Position();
+        Wait(1);
+        const float speed = Distance(from, RequirePlayer().Position());
+        Stick({0, 0});
+        return speed;
+    }
+
+    void PassGateTo(GameMode mode) {
+        ASSERT_EQ(Walk("#GateModel"), WalkEnd::SceneChanged);
+        UntilScene(ToString(mode));
+    }
+
+private:
+    std::vector<WaveEntity> _waves;
+};
+
+TEST_F(EscapeMode, ACarefulPlayerFetchesFromTheFirstTwoPoolsWhichRefill) {
+    PlayAlone(kEscape);
+    Wait(2.5f);
+    EXPECT_THAT(Stock(0), Contains(LineDirectionSystem::Instance()->Target().Get()));
+    WaitPastOffers(20);
+
+    for (const int zone : {0, 1}) {
+        Walk(OnLane(8));
+        WaitForGap(ZoneStart(zone + 1), 5.f + 7 * zone);
+        const size_t stocked = Stock(zone).size();
+        BrainRootController& brainrot = FirstOf(zone);
+        Steal(brainrot);
+        EXPECT_EQ(Stock(zone).size(), stocked - 1);
+        EXPECT_FLOAT_EQ(RequirePlayer().moveSpeed, 30);
+        CarryHome();
+        EXPECT_EQ(brainrot.Config().RarityBrainRoot, ConvertRarityBrainRoot(zone));
+        EXPECT_EQ(Stock(zone).size(), stocked);
+    }
+    EXPECT_EQ(FilledSlots().size(), 2u);
+}
+
+TEST_F(EscapeMode, AWaveCostsTheBrainrotWhichIsReplacedWhenItsLifeEnds) {
+    PlayCalm();
+    int hits = 0;
+    Sounds().onPlay.Connect(Manager(), [&hits](const Voice& voice) { hits += voice.clip.key == "hit"; });
+    const size_t stocked = Stock(1).size();
+    BrainRootController& brainrot = FirstOf(1);
+    Steal(brainrot);
+    SendWave();
+    Until([] { return RequirePlayer().IsStunned(); }, 2, "the hit");
+    EXPECT_FALSE(RequirePlayer().IsCarrying());
+    EXPECT_FALSE(brainrot.IsKidNapped());
+    Until(IsAtStart, 1.2f, "the return");
+    Until([] { return !RequirePlayer().IsStunned(); }, 5, "the end of the stun");
+    Wait(1);
+    EXPECT_TRUE(IsAtStart());
+    EXPECT_EQ(hits, 1);
+
+    EXPECT_EQ(Stock(1).size(), stocked - 1);
+    WaitPastOffers(90);
+    EXPECT_EQ(Stock(1).size(), stocked);
+}
+
+TEST_F(EscapeMode, SheltersAndTheBeachAreOutOfTheWavesReach) {
+    PlayCalm();
+    Walk(OnLane(ZoneStart(1) + 12, content::escape::kLaneHalfWidth + 3));
+    for (const Vec3 refuge : {RequirePlayer().Position(), OnLane(1)}) {
+        Warp(refuge);
+        const Ref<TsunamiModel> wave = SendWave();
+        Until([&] { return !wave->IsActive(); }, 5, "the end of the wave");
+        EXPECT_LT(Distance(RequirePlayer().Position(), refuge), 0.5f);
+    }
+}
+
+TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {
+    PlayCalm();
+    Wait(36);
+    Steal(FirstOf(0));
+    const Vec3 place = RequirePlayer().Position();
+    SendWave();
+    UntilPopup("ProtectPopup", 3);
+    Wait(2);
+    Tap("ProtectPopup/freeButton");
+    WatchAd();
+    Wait(3);
+    EXPECT_GT(RequirePlayer().TimeUseShield(), 0);
+    EXPECT_TRUE(RequirePlayer().IsCarrying());
+    EXPECT_LT(Distance(RequirePlayer().Position(), place), 2);
+}
+
+TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
+    PlayAlone(kEscape);
+    WaveEscapeConfigs& table = Manager().waveConfigs;
+    for (WaveEntity& entry : table.waveConfigs) entry.spawnRate = entry.level == HardLevel::Fast;
+    WaitPastOffers(100);
+    // A fast wave is under way for less than two intervals; the scene's first was drawn from the shipped weights.
+    EXPECT_LE(Manager().waveObjs.size(), 3u);
+
+    const Ref<TsunamiModel> wave = Manager().waveObjs.back();
+    Until([&] { return wave->IsActive() && wave->Position().z < -1000; });
+    const float from = wave->Position().z;
+    Wait(1);
+    EXPECT_NEAR(wave->Position().z - from, table.speedBase * table.waveConfigs[3].multiplier, 0.1f);
+    EXPECT_EQ(wave->configs.name, "Fast");
+
+    wave->isAutoMove = true;
+    Until([&] { return wave->Position() == Manager().waveEndPos->Position(); });
+    Wait(1);
+    EXPECT_TRUE(wave->IsActive());
+    EXPECT_LT(wave->Position().z, -100);
+}
+
+TEST_F(EscapeMode, SpeedBoughtWithCoinsAndAnAdIsFeltAndSurvivesACrash) {
+    PlayCalm();
+    EXPECT_THAT(Texts("txtSpeed"), ElementsAre("Speed:1"));
+    EXPECT_NEAR(MeasureSpeed(), 30, 0.5f);
+    EnterShop();
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Gain1/coinButton");
+    UntilPopup("ToastPopup");
+    EXPECT_THAT(Texts("ToastPopup"), Contains("No Have Coins to Upgrade"));
+
+    AddCoins(50);
+    Tap("Gain1/coinButton");
+    EXPECT_EQ(Coins(), 0);
+    Tap("Gain10/adButton");
+    WatchAd();
+    EXPECT_THAT(Texts("Gain5"), ElementsAre("Gain5 Speed", "12", "17", "18K", "Free"));
+    EXPECT_THAT(ReadFile(DataFolder() + "/analytics.jsonl"), HasSubstr(R"("gain_10_speed":"10")"));
+
+    KillAndRestart();
+    PlayCalm();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(Texts("txtSpeed"), ElementsAre("Speed:12"));
+    EXPECT_NEAR(MeasureSpeed(), 52, 0.5f);
+}
+
+TEST_F(EscapeMode, TheGuideLeadsToTheShopWhichOpensOnceAVisit) {
+    PlayCalm();
+    Steal(FirstOf(0));
+    SlotController& slot = CarryHome();
+    AddCoins(50);
+    Wait(1.5f);
+    Walk(slot.GetObject());
+    Wait(2.2f);
+    EXPECT_EQ(LineDirectionSystem::Instance()->Target(), Manager().shopPos);
+
+    EnterShop();
+    Back();
+    Wait(3);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(Stock(0), Contains(LineDirectionSystem::Instance()->Target().Get()));
+
+    Walk(Manager().beginPos->Position());
+    EnterShop();
+    Tap("SpeedUpgradesPopup/closeButton");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EscapeMode, AGateCannotBePassedUntilAnAdOpensItForGood) {
+    const auto passes = [this](int zone, float x) {
+        Warp(OnLane(ZoneStart(zone) + 10, x));
+        Stick({0, 1});
+        for (int jump = 0; jump < 3; ++jump) {
+            Tap("jumpButton");
+            Wait(0.6f);
+        }
+        Stick({0, 0});
+        Wait(1);
+        return RequirePlayer().Position().z < ZoneStart(zone) - 2;
+    };
+    PlayCalm();
+    for (const float x : {-50.f, 29.f, 0.f}) EXPECT_FALSE(passes(3, x)) << x;
+    Tap("GateEPIC/unlockButton");
+    WatchAd();
+    EXPECT_TRUE(passes(3, 0));
+
+    Restart();
+    PlayCalm();
+    EXPECT_TRUE(passes(3, 0));
+    EXPECT_FALSE(passes(4, 0));
+}
+
+TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
+    const auto expectHoldings = [](int64_t coins, int brainrots) {
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(std::ssize(FilledSlots()), brainrots);
+        EXPECT_EQ(ServiceLocator::Resolve<BrainRootDataController>().CountBrainRotIsCollected(BrainRootSource::Normal),
+                  brainrots);
+    };
+    PlayCalm();
+    for (const int zone : {0, 1}) {
+        Steal(FirstOf(zone));
+        CarryHome();
+    }
+    AddCoins(1000 - Coins());
+    PassGateTo(kMainMode);
+    expectHoldings(200, 0);
+
+    Steal(SpawnBrainrot(OnLane(35), RarityBrainRoot::RARE));
+    CarryHome();
+    AddCoins(77 - Coins());
+    PassGateTo(kEscape);
+    expectHoldings(1000, 2);
+
+    Restart();
+    Play(kMainMode);
+    expectHoldings(77, 1);
+    UntilVisible("homeButton");
+    Tap("homeButton");
+    Play(kEscape);
+    expectHoldings(1000, 2);
+}
+
+}  // namespace
+}  // namespace test
