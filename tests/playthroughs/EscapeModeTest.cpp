@@ -44,14 +44,15 @@ protected:
         return wave;
     }
 
-    /// Waits as a careful player does, until no wave will be on the lane this side of `far` for that long.
-    void WaitForGap(float far, float seconds) {
+    static Vec3 Shelter() { return OnLane(ZoneStart(1) + 12, content::escape::kLaneHalfWidth + 5); }
+
+    /// Waits as a careful player does, until no wave will be in the zone for that long.
+    void WaitForGap(int zone, float seconds) {
         const auto threatens = [&](const Ref<TsunamiModel>& wave) {
-            return wave->IsActive() && wave->Position().z + wave->speed * seconds > far;
+            const float z = wave->Position().z;
+            return wave->IsActive() && z < ZoneStart(zone) + 40 && z + wave->speed * seconds > ZoneStart(zone + 1);
         };
-        for (int tries = 0; tries < 400 && std::ranges::any_of(Manager().waveObjs, threatens); ++tries) {
-            WaitPastOffers(0.25f);
-        }
+        Until([&] { return std::ranges::none_of(Manager().waveObjs, threatens); }, 30, "a gap between the waves");
     }
 
     void EnterShop() {
@@ -73,7 +74,9 @@ protected:
     }
 
     void PassGateTo(GameMode mode) {
-        ASSERT_EQ(Walk("#GateModel"), WalkEnd::SceneChanged);
+        const Object& gate = Find("#GateModel");
+ Walk(gate.ToWorld({0, 0, 10}));
+ ASSERT_EQ(Walk(gate.ToWorld({0, 0, -5})), WalkEnd::SceneChanged);
         UntilScene(ToString(mode));
     }
 
@@ -89,12 +92,20 @@ TEST_F(EscapeMode, ACarefulPlayerFetchesFromTheFirstTwoPoolsWhichRefill) {
 
     for (const int zone : {0, 1}) {
         Walk(OnLane(8));
-        WaitForGap(ZoneStart(zone + 1), 5.f + 7 * zone);
+        WaitForGap(0, 4.5f);
+        if (zone == 1) {
+            Walk(Shelter());
+            WaitForGap(1, 5.5f);
+        }
         const size_t stocked = Stock(zone).size();
-        BrainRootController& brainrot = FirstOf(zone);
+        auto& brainrot = Stock(zone).back()->Require<BrainRootController>();
         Steal(brainrot);
         EXPECT_EQ(Stock(zone).size(), stocked - 1);
         EXPECT_FLOAT_EQ(RequirePlayer().moveSpeed, 30);
+        if (zone == 1) {
+            Walk(Shelter());
+            WaitForGap(0, 4);
+        }
         CarryHome();
         EXPECT_EQ(brainrot.Config().RarityBrainRoot, ConvertRarityBrainRoot(zone));
         EXPECT_EQ(Stock(zone).size(), stocked);
@@ -126,7 +137,8 @@ TEST_F(EscapeMode, AWaveCostsTheBrainrotWhichIsReplacedWhenItsLifeEnds) {
 
 TEST_F(EscapeMode, SheltersAndTheBeachAreOutOfTheWavesReach) {
     PlayCalm();
-    Walk(OnLane(ZoneStart(1) + 12, content::escape::kLaneHalfWidth + 3));
+    Walk(Shelter());
+    Wait(0.5f);
     for (const Vec3 refuge : {RequirePlayer().Position(), OnLane(1)}) {
         Warp(refuge);
         const Ref<TsunamiModel> wave = SendWave();
@@ -152,10 +164,11 @@ TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {
 }
 
 TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
-    PlayAlone(kEscape);
-    WaveEscapeConfigs& table = Manager().waveConfigs;
+    RestartWithRemoteValues(R"({"time_show_online_time_reward_popup": 999})");
+ PlayAlone(kEscape);
+ WaveEscapeConfigs& table = Manager().waveConfigs;
     for (WaveEntity& entry : table.waveConfigs) entry.spawnRate = entry.level == HardLevel::Fast;
-    WaitPastOffers(100);
+    Wait(100);
     // A fast wave is under way for less than two intervals; the scene's first was drawn from the shipped weights.
     EXPECT_LE(Manager().waveObjs.size(), 3u);
 

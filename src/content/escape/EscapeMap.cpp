@@ -40,7 +40,7 @@ const std::array<ZoneLook, kRarityCount>& ZoneLooks() {
          {"starfish", "coral", "sandcastle", "chest"}, {"palm", "umbrella", "palm"}, "lighthouse", 1.7f},
         {"Daisy Meadow", Pattern::Checker, 0xc5e86a, 0xaedb55, 0x5cc53c, 0xa9713f,
          {"flowers", "mushroom", "bush_berry", "hay"}, {"tree_round", "tree_blossom", "tree_apple"}, "windmill", 1.8f},
-        {"Cactus Canyon", Pattern::Bricks, 0xf7b765, 0xe09a48, 0xf29a4e, 0xc85f34,
+        {"Cactus Canyon", Pattern::Bricks, 0xf2905a, 0xcf6b3c, 0xfab866, 0xc85f34,
          {"cactus_round", "rock", "barrel"}, {"cactus", "hoodoo", "bones", "cactus"}, "pyramid", 1.4f},
         {"Candy Lane", Pattern::StripesZ, 0xffc2e0, 0xfff3f8, 0xff8cc6, 0x8a4b32,
          {"gumdrop", "present"}, {"lollipop", "ice_cream", "candy_cane", "cupcake"}, "gingerbread_house", 2.4f, 0xffffff},

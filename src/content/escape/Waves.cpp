@@ -78,7 +78,9 @@ void BuildWave(Object& root, HardLevel level) {
 
     Object& look = root.AddChild("Look");
     look.Add<WaveSwell>();
-    look.Add<ModelRenderer>(fmt::format("props/wave_{}", static_cast<int>(level) + 1)).drawDistance = kWaveRange;
+    auto& water = look.Add<ModelRenderer>(fmt::format("props/wave_{}", static_cast<int>(level) + 1));
+ water.drawDistance = kWaveRange;
+ water.material.emission = Color::Hex(0x14242c);  // Its face is turned from the sun.
     AddSpray(look, "CrestSpray", {0, 34, 12}, {0, 1, 0.3f});
     AddSpray(look, "FootSpray", {0, 1, 12}, {0, 1, 1});
 
