@@ -1,9 +1,11 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/modes/escape/BrainrotPool.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/TsunamiModel.h"
+#include "game/world/npc/NpcController.h"
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/Files.h"
 #include "support/StealTest.h"
@@ -23,6 +25,8 @@ constexpr GameMode kMainMode = GameMode::DontWakeBrainrot;
 
 class EscapeMode : public StealTest {
 protected:
+    EscapeMode() { RestartWithRemoteValues(R"({"time_show_online_time_reward_popup": 999})"); }
+
     static EscapeTsunamiForBrainrotsManager& Manager() { return *EscapeTsunamiForBrainrotsManager::Instance(); }
     static const std::vector<Object*>& Stock(int zone) { return Manager().brainrotPools[zone]->GetObject().Children(); }
     static BrainRootController& FirstOf(int zone) { return Stock(zone).at(0)->Require<BrainRootController>(); }
@@ -32,14 +36,18 @@ protected:
     /// Alone, and with no waves but those of `SendWave`.
     void PlayCalm() {
         PlayAlone(kEscape);
-        _waves = std::exchange(Manager().waveConfigs.waveConfigs, {});
+ StopWaves();
+ }
+
+ void StopWaves() {
+ _waves = std::exchange(Manager().waveConfigs.waveConfigs, {});
         for (const auto& wave : Manager().waveObjs) wave->SetActive(false);
     }
 
-    /// Starts a slow wave a little way before the player.
-    Ref<TsunamiModel> SendWave() {
+    /// Starts a slow wave a little way before a place.
+    Ref<TsunamiModel> SendWave(Vec3 toward = RequirePlayer().Position()) {
         auto& wave = Instantiate(_waves.at(0).prefab).Require<TsunamiModel>();
-        Object& start = Object::Create("start", OnLane(RequirePlayer().Position().z - 40));
+        Object& start = Object::Create("start", OnLane(toward.z - 40));
         wave.Initializing(_waves[0], 42, start, Manager().waveEndPos);
         return wave;
     }
@@ -164,8 +172,7 @@ TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {
 }
 
 TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
-    RestartWithRemoteValues(R"({"time_show_online_time_reward_popup": 999})");
- PlayAlone(kEscape);
+    PlayAlone(kEscape);
  WaveEscapeConfigs& table = Manager().waveConfigs;
     for (WaveEntity& entry : table.waveConfigs) entry.spawnRate = entry.level == HardLevel::Fast;
     Wait(100);
@@ -184,6 +191,28 @@ TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
     Wait(1);
     EXPECT_TRUE(wave->IsActive());
     EXPECT_LT(wave->Position().z, -100);
+}
+
+TEST_F(EscapeMode, AThiefRaidsThePoolsOfItsSpeedWhichRefillAndAWaveSendsItHome) {
+    Play(kEscape);
+ StopWaves();
+ NpcController& thief = Find("#NpcController").Require<NpcController>();
+ for (Object* rival : FindAll("#NpcController")) rival->SetActive(rival == &thief.GetObject());
+    const Vec3 home = thief.Position();
+    
+    thief.agent->speed = 25;
+    Warp(OnLane(40, -110));
+    const auto carries = [&] { return static_cast<bool>(thief.brainRootController); };
+    const auto stocked = [] { return Stock(2).size() + Stock(3).size(); };
+    const size_t full = stocked();
+    Until(carries, 60, "the theft");
+    EXPECT_EQ(stocked(), full - 1);
+    Until(std::not_fn(carries), 40, "the delivery");
+    EXPECT_EQ(stocked(), full);
+
+    Until([&] { return thief.Position().z < -60; }, 40, "the next raid");
+    SendWave(thief.Position());
+    Until([&] { return Distance(thief.Position(), home) < 10; }, 3, "the thief's return");
 }
 
 TEST_F(EscapeMode, SpeedBoughtWithCoinsAndAnAdIsFeltAndSurvivesACrash) {

@@ -5,9 +5,11 @@
 #include "content/escape/SpeedShop.h"
 #include "content/escape/Waves.h"
 #include "content/kit/Kit.h"
+#include "content/world/Defences.h"
 #include "content/world/MapBuilder.h"
 #include "content/world/ModeGate.h"
 #include "content/world/PlayScene.h"
+#include "content/world/Rivals.h"
 #include "game/modes/escape/BrainrotPool.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/GateModel_EscapeMode.h"
@@ -23,6 +25,7 @@ using namespace escape;
 constexpr std::array<int, kRarityCount> kPoolSizes{6, 6, 5, 5, 4, 4, 3, 2};
 constexpr RarityBrainRoot kFirstGated = RarityBrainRoot::EPIC;
 constexpr float kGateHeight = 26;
+constexpr int kRivalBases = 2;
 
 BrainrotPool& AddBrainrotPool(int zone) {
     const Rect area = PoolArea(zone);
@@ -62,6 +65,14 @@ void AddRarityGate(int zone) {
     gate.lockObj = offer.GetObject();
 }
 
+/// Two from each rival's base. Between raids they keep to one end of the beach, away from the way to the shop.
+void AddThieves() {
+    AddPatrolArea(escape::At(50, 22), escape::At(92, kGateLine - 8));
+    for (int thief = 0; thief < 2 * kRivalBases; ++thief) {
+        AddRival({.position = escape::At(55 + 11.f * thief, kGateLine - 12), .idBase = 1 + thief % kRivalBases, .job = RivalJob::AreaThief});
+    }
+}
+
 void BuildEscapeScene() {
     auto& manager = Object::Create("EscapeTsunamiForBrainrotsManager").Add<EscapeTsunamiForBrainrotsManager>();
     manager.stoleBrainrotWarningSound = AudioClip("stolen_warning");
@@ -72,7 +83,8 @@ void BuildEscapeScene() {
     camera.startPitch = 14;
 
     escape::AddMap();
-    AddBases(manager, escape::At(0, kGateLine) + kUp * base::kSill, 2);
+    AddBaseDefences(*AddBases(manager, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
+    AddThieves();
     AddWaves(manager);
     AddSpeedShop(manager, escape::At(-46, 20), 60);
     AddModeGate(escape::At(104, 28), -90, GameMode::DontWakeBrainrot);
