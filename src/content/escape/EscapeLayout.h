@@ -32,8 +32,8 @@ inline constexpr float kLaneEnd = ZoneStart(game::kRarityCount);
 /// Where a zone's brainrots wait: halfway between the shelters.
 inline Rect PoolArea(int zone) {
     const float middle = ZoneStart(zone) - (kZoneLengths[zone] - (zone == 0 ? 10 : kShelterLength)) / 2;
-    const float reach = 16 + 3.f * zone;
-    return Area(-22, middle - reach, 22, middle + reach);
+    const float reach = 20 + 4.f * zone;
+    return Area(-24, middle - reach, 24, middle + reach);
 }
 
 /// All that can be reached.

@@ -22,7 +22,7 @@ namespace {
 using namespace game;
 using namespace escape;
 
-constexpr std::array<int, kRarityCount> kPoolSizes{6, 6, 5, 5, 4, 4, 3, 2};
+constexpr std::array<int, kRarityCount> kPoolSizes{5, 5, 4, 4, 4, 3, 3, 2};
 constexpr RarityBrainRoot kFirstGated = RarityBrainRoot::EPIC;
 constexpr float kGateHeight = 26;
 constexpr int kRivalBases = 2;
@@ -52,7 +52,8 @@ void AddRarityGate(int zone) {
     const auto bar = [&](Vec3 position, Vec3 size) {
         bars.Decor({.position = position, .size = size, .color = color, .bevel = 0, .glow = true});
     };
-    for (float x = -kLaneHalfWidth; x <= kLaneHalfWidth; x += 5) bar({x, kGateHeight / 2, 0}, {0.7f, kGateHeight, 0.7f});
+    for (float x = -kLaneHalfWidth; x <= kLaneHalfWidth; x += 5)
+        bar({x, kGateHeight / 2, 0}, {0.7f, kGateHeight, 0.7f});
     for (const float y : {0.5f, kGateHeight}) bar({0, y, 0}, {2 * kLaneHalfWidth + 2, 1.6f, 1.6f});
     bars.scenery.AddModel("props/padlock", {.position = {0, 8, 1}, .scale = Vec3(2.6f)});
     bars.Boundary({0, kRoom.Size().y / 2, 0}, {2 * kLaneHalfWidth + 8, kRoom.Size().y + 4, 2});
@@ -69,7 +70,9 @@ void AddRarityGate(int zone) {
 void AddThieves() {
     AddPatrolArea(escape::At(50, 22), escape::At(92, kGateLine - 8));
     for (int thief = 0; thief < 2 * kRivalBases; ++thief) {
-        AddRival({.position = escape::At(55 + 11.f * thief, kGateLine - 12), .idBase = 1 + thief % kRivalBases, .job = RivalJob::AreaThief});
+        AddRival({.position = escape::At(55 + 11.f * thief, kGateLine - 12),
+                  .idBase = 1 + thief % kRivalBases,
+                  .job = RivalJob::AreaThief});
     }
 }
 

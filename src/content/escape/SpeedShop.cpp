@@ -59,8 +59,8 @@ void BuildSpeedPopup(Object& root) {
     Object& rows = kit::Column(frame.body, "rows", kit::Fill(), 18);
     constexpr std::array kIcons{"speed", "wave_4", "wave_5"};
     for (size_t i = 0; i < kIcons.size(); ++i) {
-        popup.speedUpgradeElements.emplace_back(AddOfferRow(rows, popup.configs.upgradeSpeeds.at(i), kIcons[i]))->popup =
-            popup;
+        popup.speedUpgradeElements.emplace_back(AddOfferRow(rows, popup.configs.upgradeSpeeds.at(i), kIcons[i]))
+            ->popup = popup;
     }
 }
 
@@ -68,12 +68,13 @@ void AddBooth(const Site& site) {
     MapBuilder booth(Object::Create("SpeedBooth"));
     const Building hut{.size = {22, 15, 10}, .trim = kit::kOrange, .roof = Building::Roof::Hipped, .sign = "SPEED"};
     AddBuilding(booth, site.Moved({0, 0, -13}), hut);
-    for (const auto& [across, color] : {std::pair(2 * kShopRadius, kit::kOrange), {2 * kShopRadius - 3, kit::kGoldText}}) {
+    for (const auto& [across, color] :
+         {std::pair(2 * kShopRadius, kit::kOrange), {2 * kShopRadius - 3, kit::kGoldText}}) {
         const float height = 0.2f + (2 * kShopRadius - across) / 20;
         booth.Decor(site.Place(
             {.form = Form::Cylinder, .size = {across, height, across}, .color = color, .sides = 20, .glow = true}));
     }
-    const auto& badge = kit::WorldCanvas(booth.root, "Badge", site.At(0, 24, -8), {{140, 140}, 11, 300});
+    const auto& badge = kit::WorldCanvas(booth.root, "Badge", site.At(0, 19, -4), {{140, 140}, 9, 300});
     kit::Icon(badge, "icon", kit::Fill(), "speed");
 }
 

@@ -79,15 +79,15 @@ void BuildWave(Object& root, HardLevel level) {
     Object& look = root.AddChild("Look");
     look.Add<WaveSwell>();
     auto& water = look.Add<ModelRenderer>(fmt::format("props/wave_{}", static_cast<int>(level) + 1));
- water.drawDistance = kWaveRange;
- water.material.emission = Color::Hex(0x14242c);  // Its face is turned from the sun.
+    water.drawDistance = kWaveRange;
+    water.material.emission = Color::Hex(0x14242c);  // Its face is turned from the sun.
     AddSpray(look, "CrestSpray", {0, 34, 12}, {0, 1, 0.3f});
     AddSpray(look, "FootSpray", {0, 1, 12}, {0, 1, 1});
 
     auto& wave = root.Add<TsunamiModel>();
     wave.level = level;
     wave.modelMove = root;
-    const auto& banner = kit::WorldCanvas(look, "Banner", {0, 13.5f, 7},
+    const auto& banner = kit::WorldCanvas(look, "Banner", {0, 16.5f, 7},
                                           {.size = {560, 140}, .width = 54, .range = 900, .faceCamera = false});
     banner.GetObject().SetYaw(180).SetLocalScale({1, 1 / kWaveStretch, 1});
     wave.icon = kit::Picture(banner, "icon", kit::At(kit::kLeft, {0, 0}, {135, 135}));
