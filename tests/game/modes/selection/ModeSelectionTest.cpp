@@ -157,7 +157,7 @@ TEST_F(ModeSelectionTest, GatesSaveTheModeTheyLeaveAndKeepTheBalancesApart) {
     AddCoins(5000);
 
     // A find map borrows the balance, and never writes it back.
-    EnterGateTo(GameMode::FindTheBrainrot2);
+    EnterGateTo(GameMode::FindTheBrainrot1);
     EXPECT_EQ(Coins(), 5200);
     AddCoins(1);
     EnterGateTo(kEscape);

@@ -35,7 +35,7 @@ protected:
     /// Keeps the timed gift away.
     void PlayFindMap() {
         RestartWithRemoteValues(R"({"time_show_free_gift_popup_find_mode": 600})");
-        Play(GameMode::FindTheBrainrot2);
+        Play(GameMode::FindTheBrainrot1);
     }
 };
 
@@ -167,9 +167,8 @@ TEST_F(HomeViewTest, QuickProgressUpdatesShareOneFlourishAndTheNoticeFades) {
     EXPECT_THAT(Texts("txtProgressFind"),
                 ElementsAre("0/" + std::to_string(FindTheBrainrotManager::Instance()->allBrainrot)));
     int stars = 0;
-    Sounds().onPlay.Connect(*this, [&](const Voice& voice) {
-        stars += voice.clip == FindTheBrainrotManager::Instance()->starEffectSound;
-    });
+    Sounds().onPlay.Connect(
+        *this, [&](const Voice& voice) { stars += voice.clip == FindTheBrainrotManager::Instance()->starEffectSound; });
     Hud().UpdateProgressFindMode();
     Wait(0.3f);
     Hud().UpdateProgressFindMode();
