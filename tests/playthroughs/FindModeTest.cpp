@@ -22,6 +22,14 @@ using testing::IsEmpty;
 
 class FindModeTest : public FindTest {
 protected:
+    /// Into map 1, with the conveyor's riders sent out of the way of the guide line.
+    void PlayWithoutConveyor() {
+        PlayMap(1);
+        for (const auto& end : {Manager().pointA, Manager().pointB}) end->SetPosition(end->Position() + kUp * 900.f);
+        Wait(Manager().moveDuration);
+        LineDirectionSystem::Instance()->Hide();
+    }
+
     /// Walks along the guide line to the first find.
     BrainRootController& FollowGuideLine() {
         Until([] { return static_cast<bool>(LineDirectionSystem::Instance()->Target()); }, 6, "the guide line");
@@ -50,7 +58,7 @@ protected:
 };
 
 TEST_F(FindModeTest, AFindIsRevealedCountedAndRememberedWithTheLayout) {
-    PlayMap(1);
+    PlayWithoutConveyor();
     EXPECT_THAT(Texts("txtProgressFind"), ElementsAre("0/220"));
     const Vec3 start = RequirePlayer().Position();
     BrainRootController& found = FollowGuideLine();
@@ -101,7 +109,7 @@ TEST_F(FindModeTest, TheJetpackFliesForFifteenSecondsWithItsOwnButtons) {
 }
 
 TEST_F(FindModeTest, HintsEndAfterTwoFindsButTheBoosterStillPoints) {
-    PlayMap(1);
+    PlayWithoutConveyor();
     for (int find = 0; find < 2; ++find) {
         FollowGuideLine();
         CloseReveal();

@@ -223,7 +223,7 @@ TEST_F(FindRulesTest, ABotWithoutWaypointsStandsUntilThePlayerIsNearAndCanBeDodg
 
     Warp({0, 0, 21});
     Until([&] { return Distance(bot.Position(), RequirePlayer().Position()) < 1.7f; }, 2, "the chase");
-    Warp({0, 0, 12});
+    Warp({0, 0, 14});
     Wait(2.5f);
     EXPECT_FALSE(RequirePlayer().IsStunned()) << "the first blow misses, and the next is three seconds later";
     Until([] { return RequirePlayer().IsStunned(); }, 1.2f, "the second blow");
