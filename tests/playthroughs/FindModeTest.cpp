@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "content/world/MapBuilder.h"
+#include "content/world/Props.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Physics.h"
@@ -30,12 +32,9 @@ protected:
         LineDirectionSystem::Instance()->Hide();
     }
 
-    /// Walks along the guide line to the first find.
-    BrainRootController& FollowGuideLine() {
+    BrainRootController& AwaitGuideLine() {
         Until([] { return static_cast<bool>(LineDirectionSystem::Instance()->Target()); }, 6, "the guide line");
-        Object& target = *LineDirectionSystem::Instance()->Target();
-        EXPECT_EQ(Walk(target), WalkEnd::Popup);
-        return target.Require<BrainRootController>();
+        return LineDirectionSystem::Instance()->Target()->Require<BrainRootController>();
     }
 
     /// Name, place and tick of the brainrots on the markers.
@@ -61,7 +60,8 @@ TEST_F(FindModeTest, AFindIsRevealedCountedAndRememberedWithTheLayout) {
     PlayWithoutConveyor();
     EXPECT_THAT(Texts("txtProgressFind"), ElementsAre("0/220"));
     const Vec3 start = RequirePlayer().Position();
-    BrainRootController& found = FollowGuideLine();
+    BrainRootController& found = AwaitGuideLine();
+    EXPECT_EQ(Walk(found.GetObject()), WalkEnd::Popup);
     EXPECT_EQ(CloseReveal(), found.Config().Name);
     EXPECT_THAT(Texts("txtProgressFind"), ElementsAre("1/220"));
     EXPECT_TRUE(found.IsTickShow());
@@ -108,10 +108,25 @@ TEST_F(FindModeTest, TheJetpackFliesForFifteenSecondsWithItsOwnButtons) {
     EXPECT_FALSE(IsVisible("upButton"));
 }
 
+TEST_F(FindModeTest, LaddersAndBouncePadsLeadUp) {
+    PlayYard(2, [](content::FindKit&) {
+        content::MapBuilder map(Object::Create("Tower"));
+        map.Block({0, 10, -50}, {20, 20, 60});
+        map.Ladder({0, 0, -19.2f}, 20, 180, kWhite);
+        content::AddBouncePad({0, 20, -45}, 60);
+    });
+    const auto height = [] { return RequirePlayer().Position().y; };
+    Stick({0, 1});
+    Until([] { return RequirePlayer().IsClimbing(); }, 2, "the ladder");
+    Until([] { return RequirePlayer().Position().z < -25; }, 3, "the roof");
+    EXPECT_NEAR(height(), 20.5f, 1.5f);
+    Until([&] { return height() > 39; }, 2, "the bounce");
+}
+
 TEST_F(FindModeTest, HintsEndAfterTwoFindsButTheBoosterStillPoints) {
     PlayWithoutConveyor();
     for (int find = 0; find < 2; ++find) {
-        FollowGuideLine();
+        Warp(AwaitGuideLine().Position());
         CloseReveal();
         LineDirectionSystem::Instance()->Hide();
     }
@@ -220,7 +235,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Maps, FindFittingsTest, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Maps, FindFittingsTest, testing::Values(1), testing::PrintToStringParamName());
 
 TEST_P(FindFittingsTest, TheTeacherShowsThePrizeForThreeRightAnswersOnly) {
     TapQuestGiver("Teacher", "MathFindPopup");

@@ -59,7 +59,9 @@ const MapPrizes& PrizesOf(const FindTheBrainrotManager& manager) {
 }
 
 const BrainRootConfig& ConfigOf(BrainrotEntry entry) {
-    return ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfigsBySource(entry.Source).at(entry.ID - 1);
+    return ServiceLocator::Resolve<BrainRootDataController>()
+        .GetBrainRootConfigsBySource(entry.Source)
+        .at(entry.ID - 1);
 }
 
 ModelRenderer& AddFittingModel(Object& object, const std::string& key, float shadowRadius) {
@@ -78,7 +80,7 @@ template <class Npc>
 Npc& AddTapTarget(Object& stand, const char* name) {
     Object& target = stand.AddChild(name, kUp * (kTapTargetSize / 2 - 1));
     target.SetLocalScale(kTapTargetSize / QuestNPC::kTapBoxSize).Add<BoxCollider>().AsTrigger();
-    const auto& hint = kit::WorldCanvas(stand, "tapHint", {0, 7.2f, 0}, {{320, 100}, 5, QuestNPC::kTapReach + 6});
+    const auto& hint = kit::WorldCanvas(stand, "tapHint", {0, 7.2f, 0}, {{320, 100}, 6, QuestNPC::kTapReach + 6});
     kit::PriceTag(hint, "caption", kit::Sized({280, 80}), "Tap me!", "hand");
     return target.Add<Npc>();
 }
@@ -91,7 +93,7 @@ Npc& AddQuestGiver(Site site, const char* name, const char* model, const char* q
     Object& body = stand.AddChild("Body");
     body.layer = layers::kBoundary;
     body.Add<CapsuleCollider>(1.3f, 5, Vec3(0, 2.5f, 0));
-    AddNameplate(stand, 9.3f, quiz, color);
+    AddNameplate(stand, 9.4f, quiz, color);
     AddFittingModel(stand.AddChild("Mark", {0, 11, 0}), "props/exclamation", 0);
     return AddTapTarget<Npc>(stand, name);
 }
@@ -156,7 +158,8 @@ void FindKit::GachaBox(Vec3 position, float yaw) {
     box.boxType = static_cast<GachaBoxType>(_gachaBoxes++);
     _manager.npcs.emplace_back(box);
 
-    _fittings.Decor({Form::Cylinder, position + kUp * 0.15f, {9, 0.3f, 9}, kit::kYellow, {}, Pattern::Checker, 1.5f});
+    _fittings.Decor({Form::Cylinder, position + kUp * 0.15f, {9, 0.3f, 9}, kit::kYellow});
+    _fittings.Decor({Form::Cylinder, position + kUp * 0.2f, {7.4f, 0.3f, 7.4f}, kit::kPink});
     _fittings.Boundary(position + kUp * 2.f, {4, 4, 4}).SetYaw(yaw);
     box.body = stand.AddChild("Body", {0, 0.3f, 0});
     AddFittingModel(*box.body, "props/lucky_box", 0).finish = ConfigOf(prizes.front()).finish;
@@ -170,7 +173,7 @@ void FindKit::GachaBox(Vec3 position, float yaw) {
 void FindKit::Teleport(const HiddenPlace& place) {
     Object& stand = Object::Create(place.name, place.pad);
     AddFittingModel(stand, "props/teleport_pad", 0);
-    AddNameplate(stand, 9.3f, place.name, kit::kTeal);
+    AddNameplate(stand, 9.4f, place.name, kit::kTeal);
     AddTapTarget<game::Teleport>(stand, "Teleport").telePos = Object::Create("telePos", place.destination);
     _fittings.Zone(tags::kHideBox, place.room.Centre(), place.room.Size());
 }

@@ -52,8 +52,8 @@ void AddBank(Town& town, const Site& site) {
     AddBuilding(town.map, site, bank);
     town.kit.Keypad({.keypad = site.At(-11, 0, 14.5f), .yaw = site.yaw, .door = site.At(0, 0, 12.4f)});
     town.kit.ClueSign(site.At(11.5f, 0, 15), site.yaw, "Lost the code!\nTry the maze\nand lighthouse");
-    town.map.scenery.AddModel("props/coin",
-                              {.position = site.At(0, kShopHeight + 5, 8), .rotation = {0, site.yaw, 0}, .scale = Vec3(5)});
+    town.map.scenery.AddModel(
+        "props/coin", {.position = site.At(0, kShopHeight + 5, 8), .rotation = {0, site.yaw, 0}, .scale = Vec3(5)});
     town.map.Block(site.At(0, kShopHeight + 5, 8), {8, 10, 2}, {0, site.yaw, 0});
     for (const float x : {-11.f, 0.f, 11.f}) town.details.SolidProp("chest", site.At(x, 0.1f, -10), site.yaw);
     town.Hide(site, {0, kShopHeight, -2});
@@ -62,13 +62,11 @@ void AddBank(Town& town, const Site& site) {
 }
 
 void AddShops(Town& town) {
-    const Shop shops[] = {{"TOYS", kRed, "teddy", 1.2f, true, true},
-                          {"SWEETS", kPink, "lollipop", 1.1f, false, true},
-                          {"POST", kBlue, "mailbox", 2.2f, true, true},
-                          {"ICE CREAM", kTeal, "ice_cream", 0.9f, false, true},
-                          {"GIFTS", kPurple, "present", 2, true, false},
-                          {"BAKERY", kOrange, "cupcake", 1.1f, false, true},
-                          {"SCHOOL", kGreen, "toy_blocks", 1.2f, true, true}};
+    const Shop shops[] = {
+        {"TOYS", kRed, "teddy", 1.2f, true, true},         {"SWEETS", kPink, "lollipop", 1.1f, false, true},
+        {"POST", kBlue, "mailbox", 2.2f, true, true},      {"ICE CREAM", kTeal, "ice_cream", 0.9f, false, true},
+        {"GIFTS", kPurple, "present", 2, true, false},     {"BAKERY", kOrange, "cupcake", 1.1f, false, true},
+        {"SCHOOL", kGreen, "toy_blocks", 1.2f, true, true}};
     for (int i = 0; i < 7; ++i) {
         const float hand = i % 2 ? 1 : -1;
         AddShop(town, SideOfSquare((i + 1) / 2).Moved({hand * 30, 0, 0}), shops[i], hand);
@@ -126,7 +124,7 @@ void AddMiddle(Town& town) {
             const Vec3 bed{x * 47, 0, z * 46};
             town.Drum(bed, 9, 1, kGreen);
             town.map.Stem("tree_blossom", bed, x * 50 + z * 20, 0.9f);
-            town.details.Stem("lamp", {x * 17, 0, z * 55});
+            town.details.Stem("lamp", {x * 10, 0, z * 55});
         }
         town.details.SolidProp("bench", {x * 17, 0, -38}, x * -70, 1.2f);
         town.details.Prop("flowers", {x * 13, 0, 5}, x * 30, 1.2f);
@@ -209,7 +207,7 @@ void AddStreets(Town& town) {
         town.details.SolidProp("hydrant", street.At(-50, 0, -106.5f));
     }
     AddDeadEnds(town);
-    town.kit.Bot({{95, 0, -95}, {95, 0, 95}, {-95, 0, 95}, {-95, 0, -95}});
+    town.kit.Bot({{95, 0, -95}, {95, 0, 0}, {95, 0, 95}});
 }
 
 }  // namespace content::town

@@ -65,7 +65,7 @@ void BuildReveal(Object& root) {
     Object& stage = Node(window, "stage", Around(kCentre, {0, 120}, {600, 600}));
     Rays(stage, "rays", Sized({1150, 1150}));
     popup.glow = Picture(stage, "glow", Sized({860, 860}), Sprite("fx/glow"));
-    AddTwinkles(stage, {470, 300}, 12);
+    AddTwinkles(stage, {500, 290}, 8);
     popup.icon = Picture(stage, "icon", Sized({520, 520}), IconSprite("question"));
     Title(window, "title", Around(kCentre, {0, 440}, {760, 140}), "Look who it is!", kPink);
 

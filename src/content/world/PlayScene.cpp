@@ -27,7 +27,7 @@ FixedTouchField& AddDragArea(Object& canvas) {
     area.layer = kDefaultLayer;
     area.Add<ui::TouchZone>().letsWorldThrough = true;
 
-    Object& hint = kit::Node(area, "rotateTUT", kit::At(kit::kRightSide, {-70, 130}, {300, 170}));
+    Object& hint = kit::Node(area, "rotateTUT", kit::At(kit::kRightSide, {-70, 15}, {300, 170}));
     kit::Icon(hint, "icon", kit::TopStrip(115), "rotate");
     kit::Label(hint, "label", kit::BottomStrip(50), "Drag to look", {.size = 38});
     auto& field = area.Add<FixedTouchField>();
