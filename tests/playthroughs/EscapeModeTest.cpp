@@ -29,7 +29,11 @@ protected:
 
     static EscapeTsunamiForBrainrotsManager& Manager() { return *EscapeTsunamiForBrainrotsManager::Instance(); }
     static const std::vector<Object*>& Stock(int zone) { return Manager().brainrotPools[zone]->GetObject().Children(); }
-    static BrainRootController& FirstOf(int zone) { return Stock(zone).at(0)->Require<BrainRootController>(); }
+    /// The one with the most time left, which will still be there on arrival.
+static BrainRootController& Freshest(int zone) {
+const auto timeLeft = [](const Object* brainrot) { return brainrot->Require<BrainRootController>().TimeExist(); };
+return std::ranges::max(Stock(zone), {}, timeLeft)->Require<BrainRootController>();
+}
     static Vec3 OnLane(float z, float x = 0) { return content::escape::At(x, z); }
     static bool IsAtStart() { return Distance(RequirePlayer().Position(), Manager().beginPos->Position()) < 1; }
 
@@ -106,7 +110,7 @@ TEST_F(EscapeMode, ACarefulPlayerFetchesFromTheFirstTwoPoolsWhichRefill) {
             WaitForGap(1, 5.5f);
         }
         const size_t stocked = Stock(zone).size();
-        auto& brainrot = Stock(zone).back()->Require<BrainRootController>();
+        BrainRootController& brainrot = Freshest(zone);
         Steal(brainrot);
         EXPECT_EQ(Stock(zone).size(), stocked - 1);
         EXPECT_FLOAT_EQ(RequirePlayer().moveSpeed, 30);
@@ -126,9 +130,11 @@ TEST_F(EscapeMode, AWaveCostsTheBrainrotWhichIsReplacedWhenItsLifeEnds) {
     int hits = 0;
     Sounds().onPlay.Connect(Manager(), [&hits](const Voice& voice) { hits += voice.clip.key == "hit"; });
     const size_t stocked = Stock(1).size();
-    BrainRootController& brainrot = FirstOf(1);
+    BrainRootController& brainrot = Freshest(1);
     Steal(brainrot);
-    SendWave();
+ // In the middle of the lane the player is thrown straight ahead of the wave, which then catches up.
+ Warp(OnLane(ZoneStart(2)));
+ SendWave();
     Until([] { return RequirePlayer().IsStunned(); }, 2, "the hit");
     EXPECT_FALSE(RequirePlayer().IsCarrying());
     EXPECT_FALSE(brainrot.IsKidNapped());
@@ -158,7 +164,7 @@ TEST_F(EscapeMode, SheltersAndTheBeachAreOutOfTheWavesReach) {
 TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {
     PlayCalm();
     Wait(36);
-    Steal(FirstOf(0));
+    Steal(Freshest(0));
     const Vec3 place = RequirePlayer().Position();
     SendWave();
     UntilPopup("ProtectPopup", 3);
@@ -242,7 +248,7 @@ TEST_F(EscapeMode, SpeedBoughtWithCoinsAndAnAdIsFeltAndSurvivesACrash) {
 
 TEST_F(EscapeMode, TheGuideLeadsToTheShopWhichOpensOnceAVisit) {
     PlayCalm();
-    Steal(FirstOf(0));
+    Steal(Freshest(0));
     SlotController& slot = CarryHome();
     AddCoins(50);
     Wait(1.5f);
@@ -296,7 +302,7 @@ TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
     };
     PlayCalm();
     for (const int zone : {0, 1}) {
-        Steal(FirstOf(zone));
+        Steal(Freshest(zone));
         CarryHome();
     }
     AddCoins(1000 - Coins());

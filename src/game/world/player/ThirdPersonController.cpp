@@ -144,7 +144,8 @@ void ThirdPersonController::OnTriggerEnter(Collider& other) {
     } else if (other.HasTag(tags::kRespawn) && !_isDeath) {
         _isDeath = true;
         if (GameModeManager::Instance()->IsEscapeMode()) {
-            StartTask(GetSweptAway(other.GetObject()));
+            // The throw can outrun a wave, which then catches up: that is still one catch.
+ if (!_sweptAway.IsRunning()) _sweptAway = StartTask(GetSweptAway(other.GetObject()));
         } else {
             ReSpawn();
         }

@@ -189,7 +189,7 @@ private:
     bool _inPlayArea = false;
     int _timeUseShield = 0;
 
-    Handle _flight, _footsteps, _shieldCountdown, _hold;
+    Handle _flight, _footsteps, _shieldCountdown, _hold, _sweptAway;
 };
 
 }  // namespace game
