@@ -191,7 +191,9 @@ TEST_F(ShopTest, PurchasesAtHomeAndOnAFindMapAreSavedWithTheirPayment) {
     AddCoins(10'000 - Coins());
     OpenShop("petButton");
     Tap("petCoinButton");
-    EXPECT_THAT(Worn("pets/"), ElementsAre("pets/chick"));
+    Wait(2);
+    EXPECT_NEAR(Find("#PetManager").Child(0).Position().y - Find("@Player").Position().y, 0.5f, 0.05f)
+        << "the pet patrols at home too";
     KillAndRestart();
 
     Play(GameMode::FindTheBrainrot1);

@@ -6,7 +6,9 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ModelRenderer.h"
+#include "game/core/Events.h"
 #include "game/core/Layers.h"
+#include "game/data/OwnedItemServices.h"
 
 namespace content {
 namespace {
@@ -108,7 +110,7 @@ void AddGround(MapBuilder& map) {
 
 void AddDressing(MapBuilder& map) {
     for (const Piece& piece : kDressing) map.Prop(piece.model, piece.Position(), piece.Yaw(), piece.scale);
-    for (const float side : {-1.f, 1.f}) map.PropLine("fence_picket", {4 * side, kLawn, 38}, {60 * side, kLawn, 38}, 8);
+    for (const float side : {-1.f, 1.f}) map.PropLine("fence_picket", {4 * side, kLawn, 38}, {84 * side, kLawn, 38}, 8);
 }
 
 void AddBrainrots(Object& garden) {
@@ -148,6 +150,13 @@ void AddMovingDetails(Object& garden) {
     effects::Add(garden, "sparkles", sparkles, {0, 2, 2});
 }
 
+/// Wide enough for the hero, and for a pet that flies over the hero's head.
+float HomeFieldOfView() {
+    const auto& pets = ServiceLocator::Resolve<PetDataController>();
+    const PetConfig* pet = pets.GetPetConfig(pets.GetIdSelectedPet());
+    return pet && pet->flying ? 55 : 42;
+}
+
 /// It aims at the hero's feet, which leaves the lower half of the picture to the cards, and drifts slowly about them.
 void AddCamera(Object& garden) {
     constexpr float kDrift = 2.5f;
@@ -156,7 +165,8 @@ void AddCamera(Object& garden) {
     eye.tag = tags::kMainCamera;
     eye.LookAt(garden.Position() - kUp * 0.75f);
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 42;
+    camera.fieldOfView = HomeFieldOfView();
+    camera.Subscribe<Events::UpdateActivePetEvent>([&camera] { camera.fieldOfView = HomeFieldOfView(); });
     camera.cullingMask = LayerMask::AllBut({layers::kPreview});
     pivot.SetYaw(-kDrift);
     tween::LocalRotate(pivot, Euler(0, kDrift, 0), 9).Eased(Ease::InOutSine).Looped(kForever, Loop::PingPong);

@@ -31,6 +31,7 @@ GearCellItem& BuildGearCell(Object& root) {
     cell.discription = Label(content, "discription", At(kTopLeft, {kTextLeft, -76}, {640, 46}), "",
                              {.size = 34, .color = kSoftText, .align = ui::Align::Left});
     const Tag worth = PriceTag(content, "priceCoin", At(kTopLeft, {kTextLeft + 4, -126}, {170, 46}), "");
+    worth.icon.sprite = SpentCoin();
     worth.label.color = kGoldText;
     worth.label.size = kSmallSize;
     cell.priceCoin = worth.label;

@@ -1,11 +1,10 @@
 #include "content/popups/ShopPopup.h"
 
-#include "content/home/HomeView.h"
 #include "content/popups/ListRows.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
-#include "game/data/PlayerDataController.h"
 #include "game/screens/common/ButtonGroupController.h"
+#include "game/screens/home/DisplayCoins.h"
 #include "game/screens/shop/ShopPreviewController.h"
 #include "game/screens/shop/SkinShopPopup.h"
 
@@ -35,12 +34,6 @@ const Vec3 kStagePlace{0, -2000, 0};
 
 std::string RowKey(const ShopTabLook& look) {
     return std::string("ShopRow/") + look.key;
-}
-
-/// At home and on a find map the shop spends the balance of the mode that was played last.
-Sprite SpentCoin() {
-    const GameMode mode = ServiceLocator::Resolve<PlayerDataController>().LiveMode();
-    return Currencies()[mode == GameMode::EscapeTsunamiForBrainrots ? 1 : 0];
 }
 
 ShopCellItem& BuildShopCell(Object& root, TypeShop type) {
@@ -89,10 +82,9 @@ void AddPreviewStage(Object& root) {
     auto& preview = stage.Add<ShopPreviewController>();
     preview.previewCamera = camera;
     preview.previewHolder = stage.AddChild("previewHolder");
-    preview.closeView = {0, 5.7f, -19};
-    preview.wideView = {0, 6.1f, -20.5f};
-    preview.tallView = {0, 8.7f, -27};
-    camera.GetObject().SetLocalPosition(preview.closeView);
+    preview.usualView = {0, 6.85f, -22};
+    preview.tallView = {0, 9.2f, -28.5f};
+    camera.GetObject().SetLocalPosition(preview.usualView);
 }
 
 ui::Button& AddShopTabButton(Object& bar, ButtonGroupController& group, const ShopTabLook& look) {
@@ -119,7 +111,8 @@ void AddShopPage(Object& body, SkinShopPopup::Tab& tab, const ShopTabLook& look)
 
     Object& panel = Node(page, "information", RightStrip(kStageWidth));
     tab.nameShow = Label(panel, "nameShow", At(kTop, {0, -16}, {540, 68}), "", {.size = kLargeSize});
-    tab.rarityText = Label(panel, "rarityText", At(kTop, {0, -78}, {540, 44}), "", {.size = 36});
+    tab.rarityText =
+        Label(Plate(panel, "rarity", At(kTop, {0, -80}, {250, 46})), "rarityText", Fill(), "", {.size = kSmallSize});
 
     tab.buttons = Row(panel, "buttons", BottomStrip(116, 18), 14);
     const LabelledButton buy = CoinButton(*tab.buttons, look.coinButton, Sized({316, 116}), "");

@@ -58,7 +58,7 @@ void ShopPreviewController::OnPreview(const Events::ShopPreviewEvent& event) {
 void ShopPreviewController::MoveCamera() {
     const Ref<Object> pet = _currentPetPreview.object;
     const bool overhead = pet && pet->Require<PetController>().isFlyingPet;
-    const Vec3 viewpoint = overhead ? tallView : pet || _currentWingPreview.object ? wideView : closeView;
+    const Vec3 viewpoint = overhead ? tallView : usualView;
     _glide.Replace(tween::LocalMove(previewCamera->GetObject(), viewpoint, kPreviewGlideSeconds).Unscaled());
 }
 

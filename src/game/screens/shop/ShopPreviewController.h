@@ -16,9 +16,8 @@ public:
     Ref<Camera> previewCamera;
     Ref<Object> previewHolder;
     float rotateSpeed = 30;  ///< Degrees a second.
-    /// The local positions that the camera glides between: for a skin alone, for one with wings or a walking pet, and
-    /// for one with a pet overhead.
-    Vec3 closeView{}, wideView{}, tallView{};
+    /// The local positions that the camera glides between; the second has room for a pet overhead.
+    Vec3 usualView{}, tallView{};
 
 protected:
     void Start() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/Events.h"
-#include "game/core/GameSingleton.h"
+#include "game/world/GameController.h"
 #include "game/world/player/ThirdPersonController.h"
 
 namespace game {
@@ -15,7 +15,8 @@ constexpr float kShortestFacedStep = 0.01f;
 }  // namespace
 
 void PetController::Start() {
-    Follow(GameSingleton::Instance()->thirdPersonController);
+    // Not the game singleton's player, which is only entered there in a mode's scene.
+    if (const auto game = GameController::Instance()) Follow(*game->player);
     if (isFlyingPet) {
         flyHeight = kFlyingPetHeight;
     } else {
@@ -23,12 +24,13 @@ void PetController::Start() {
     }
     _phaseOffset = Rng().Float(0, 2 * kPi);
     SwitchState(IdleState);
-    Subscribe<Events::UpdateNewPlayerForGamePlayEvent>(
-        [this](const Events::UpdateNewPlayerForGamePlayEvent& event) { Follow(event.ThirdPersonController); });
+    Subscribe<Events::UpdateNewPlayerForGamePlayEvent>([this](const Events::UpdateNewPlayerForGamePlayEvent& event) {
+        Follow(event.ThirdPersonController->GetObject());
+    });
 }
 
-void PetController::Follow(const Ref<ThirdPersonController>& controller) {
-    if (controller && !IsPreview) SetPlayerTransform(controller->GetObject());
+void PetController::Follow(Object& realPlayer) {
+    if (!IsPreview) SetPlayerTransform(realPlayer);
 }
 
 void PetController::Update() {

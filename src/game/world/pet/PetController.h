@@ -40,7 +40,7 @@ protected:
     void Update() override;
 
 private:
-    void Follow(const Ref<ThirdPersonController>& controller);
+    void Follow(Object& realPlayer);
     /// Puts a target at the pet's height above the player.
     Vec3 AdjustFinalTarget(Vec3 rawTarget) const;
     void Face(Vec3 step);
