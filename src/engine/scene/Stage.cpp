@@ -127,8 +127,14 @@ void Stage::DestroyDoomed() {
     while (!_doomed.empty()) {
         // Everything doomed together is still there while any of it hears of its end.
         const auto doomed = std::exchange(_doomed, {});
-        for (const Ref<Object>& object : doomed) {
-            if (object) SendDestroy(*object);
+        // A hook may move an object to a part of the tree that has been walked already, so look again afterwards.
+        const auto hasUntold = [](const Ref<Object>& object) {
+            return object && !std::ranges::all_of(object->ComponentsInTree(Inactive::Include), &Component::_destroyed);
+        };
+        while (std::ranges::any_of(doomed, hasUntold)) {
+            for (const Ref<Object>& object : doomed) {
+                if (object) SendDestroy(*object);
+            }
         }
         for (const Ref<Object>& object : doomed) delete object.Get();
     }
