@@ -127,6 +127,17 @@ TEST_F(LifeCycleTest, TheOldSceneStopsTheMomentAnotherIsAskedFor) {
     EXPECT_THAT(scenes::Roots(), IsEmpty());
 }
 
+TEST_F(LifeCycleTest, AChildHandedToAnAncestorThatIsEndingTooStillHearsOfItsEnd) {
+    struct HandsChildUp : Component {
+        void OnDestroy() override { GetObject().Child(0).SetParent(GetObject().Parent()); }
+    };
+    Object& body = Object::Create("body");
+    body.AddChild("skin").Add<HandsChildUp>().GetObject().AddChild("wings").Add<Witness>(notes);
+    body.Destroy();
+    Step();
+    EXPECT_THAT(Take(), testing::IsSupersetOf({"wings disable", "wings destroy"}));
+}
+
 TEST_F(LifeCycleTest, PosesFollowParentsAndSurviveReparenting) {
     Object& parent = Object::Create("parent", {10, 0, 0}).SetYaw(90).SetLocalScale(2);
     Object& child = parent.AddChild("child", {0, 0, 1});
