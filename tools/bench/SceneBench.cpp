@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/scene/Scenes.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameModeManager.h"
+#include "game/core/GameMode.h"
 #include "game/modes/steal/StealModeManager.h"
 #include "harness/Harness.h"
 #include "harness/World.h"
@@ -16,8 +15,7 @@ using harness::Harness;
 void Load(Harness& run, benchmark::State& state) {
     const GameMode mode = kGameModes.at(state.range(0));
     state.SetLabel(ToString(mode));
-    GameModeManager::Instance()->gameModeSelected = mode;
-    scenes::Load(ToString(mode));
+    harness::LoadScene(ToString(mode));
     run.Step();
 }
 

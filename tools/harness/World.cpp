@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Popup.h"
 #include "game/core/Events.h"
+#include "game/core/GameModeManager.h"
 #include "game/core/Layers.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/PlayerDataController.h"
+#include "game/modes/selection/ModeData.h"
 #include "game/modes/steal/StealModeManager.h"
 #include "game/world/GameController.h"
 #include "game/world/base/BaseManager.h"
@@ -70,6 +72,14 @@ int64_t Coins() {
 
 void AddCoins(int64_t amount) {
     Required<game::GameController>("coins").AddCoins(amount, 1);
+}
+
+void LoadScene(const std::string& name) {
+    if (const auto controller = game::GameController::Instance()) controller->SaveBeforeLeaving();
+    scenes::Load(name);
+    if (!game::ParseGameMode(name)) return;
+    game::GameModeManager::Instance()->SetGameModeSelected(name);
+    game::ApplySelectedMode();
 }
 
 void FillBase() {

@@ -28,6 +28,9 @@ void AddCoins(int64_t amount);
 /// Opens every floor of the player's base and puts a brainrot into each empty slot. Throws where there is no base.
 void FillBase();
 
+/// Leaves for a scene at once. A mode's scene gets its mode and its data, as through a gate.
+void LoadScene(const std::string& name);
+
 /// Opens a popup with sample content; see PopupSamples.cpp.
 void OpenSamplePopup(const std::string& name);
 

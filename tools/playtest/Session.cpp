@@ -72,7 +72,7 @@ bool Session::SetUp(const std::string& name, Words& words) {
     } else if (name == "open") {
         OpenSamplePopup(words.Word());
     } else if (name == "scene") {
-        scenes::Load(words.Word());
+        LoadScene(words.Word());
     } else if (name == "camera" && words.AreNumbers(6)) {
         const Vec3 position = words.Place();
         PlaceFreeCamera(position, words.Place());
