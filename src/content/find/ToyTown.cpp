@@ -4,9 +4,12 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameMode.h"
+#include "game/world/controls/CameraLook.h"
 
 namespace content {
 namespace {
+
+constexpr float kStartPitch = 11;  ///< Low enough to take in the castle and the rooftops.
 
 void BuildToyTown() {
     using namespace town;
@@ -15,7 +18,10 @@ void BuildToyTown() {
     light.sun = {.direction = {0.3f, -0.72f, -0.62f}, .color = {0.34f, 0.31f, 0.24f}};
     light.ambient = {.sky = {0.76f, 0.78f, 0.83f}, .ground = {0.78f, 0.75f, 0.76f}};
 
+    light.cullsCoveredModels = true;
+
     FindKit kit(1, {0, 0, 44});
+    scenes::Find<game::CameraLook>()->startPitch = kStartPitch;
     Town town(kit);
     for (const auto add : {AddLand, AddSquare, AddStreets, AddCastle, AddFarm, AddPark, AddGardens, AddFairground,
                            AddRailway, AddHarbour, AddBeach, AddSky}) {

@@ -106,17 +106,17 @@ void AddCornerHouses(Town& town) {
 void AddMiddle(Town& town) {
     FindKit& kit = town.kit;
     kit.Conveyor({38, 0, -4}, {-38, 0, -4});
-    kit.Teacher({20, 0, 16}, -30);
-    kit.Worker({-19, 0, 14}, 30);
-    kit.GachaBox({-31, 0, 24}, 50);
+    kit.Teacher({21, 0, 22}, -35);
+    kit.Worker({-9, 0, 16}, 15);
+    kit.GachaBox({-20, 0, 24}, 40);
     kit.SkinStatue({-30, 0, -32}, 20);
     kit.Exhibit({34, 0, 40}, -110);
     AddDecorativeCharacter({16, 0, -24}, -20);
 
-    town.Drum({9, 0, 28}, 9, 0.6f, kPink);
-    town.Hide(Site{{9, 0.6f, 28}, -15}, {});
+    town.Drum({8, 0, 20}, 9, 0.6f, kPink);
+    town.Hide(Site{{8, 0.6f, 20}, -15}, {});
     town.map.SolidProp("fountain", {0, 0, -32}, 0, 1.5f);
-    town.Hide({0, 0, -49});
+    town.Hide({-3, 0, -49});
     town.Patch({}, {0, 0, 43}, {14, 84}, Patterned(Color::Hex(0xffb08a), Pattern::Bricks, 3.5f));
 
     for (const float x : {-1.f, 1.f}) {
@@ -124,10 +124,12 @@ void AddMiddle(Town& town) {
             const Vec3 bed{x * 47, 0, z * 46};
             town.Drum(bed, 9, 1, kGreen);
             town.map.Stem("tree_blossom", bed, x * 50 + z * 20, 0.9f);
-            town.details.Stem("lamp", {x * 10, 0, z * 55});
         }
-        town.details.SolidProp("bench", {x * 17, 0, -38}, x * -70, 1.2f);
-        town.details.Prop("flowers", {x * 13, 0, 5}, x * 30, 1.2f);
+        town.details.Stem("lamp", {x * 54, 0, 17});
+ town.details.Stem("lamp", {x * 54, 0, -17});
+        town.details.SolidProp("bench", {x * 20, 0, 52}, 180, 1.2f);
+        town.Box({}, {x * 30, 0, 9}, {10, 1.2f, 4}, kWood);
+        for (const float along : {-2.4f, 2.4f}) town.details.Prop("flowers", {x * 30 + along, 1.2f, 9}, along * 30);
     }
     town.map.Prop("bunting", {0, 0, -60}, 0, 1.3f);
     town.map.SolidProp("stall_red", {-38, 0, 42}, 120, 1.2f);
