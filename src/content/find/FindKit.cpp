@@ -104,6 +104,7 @@ FindKit::FindKit(int mapIndex, Vec3 start)
     : _manager(Object::Create("FindTheBrainrotManager").Add<FindTheBrainrotManager>()),
       _markers(Object::Create("Markers")),
       _fittings(Object::Create("Fittings")) {
+    _fittings.scenery.drawDistance = kFittingRange;
     _manager.mapIdx = mapIndex;
     for (const BrainRootSource source : kTabledSources) {
         const auto& table = ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfigsBySource(source);

@@ -22,6 +22,7 @@ constexpr float kBeltItemGap = 17;
 constexpr float kBeltWidth = 8.4f;
 constexpr float kChevronGap = 6;
 
+constexpr float kKeyRange = 110;
 const Vec2 kKeyPitch{2.45f, 1.95f};
 const Vec3 kKeySize{2.25f, 1.75f, 0.7f};
 
@@ -54,7 +55,8 @@ void AddBeltChevrons(const Site& start, float length) {
 /// Text that lies on the -z side of its parent.
 ui::Text& AddLettering(Object& parent, const char* name, Vec3 position, Vec2 size, const std::string& text) {
     constexpr float kUnitsPerWorldUnit = 100;
-    ui::Text& label = kit::Sign(parent, name, position, text, kClear, {size * kUnitsPerWorldUnit, size.x, 110, false});
+    ui::Text& label =
+        kit::Sign(parent, name, position, text, kClear, {size * kUnitsPerWorldUnit, size.x, kKeyRange, false});
     label.size = size.y * kUnitsPerWorldUnit * 0.8f;
     return label;
 }
@@ -63,7 +65,9 @@ void AddKeypadKey(PasswordMachine& machine, KeypadKey type, Vec3 position) {
     const bool isOk = type == KeypadKey::OK, isClear = type == KeypadKey::Clear;
     const std::string text = isOk ? "OK" : isClear ? "C" : std::to_string(static_cast<int>(type));
     Object& key = machine.GetObject().AddChild("Key" + text, position);
-    key.Add<Scenery>().Add({.size = kKeySize, .color = isOk ? kit::kGreen : isClear ? kit::kRed : kit::kCard});
+    auto& cap = key.Add<Scenery>();
+    cap.Add({.size = kKeySize, .color = isOk ? kit::kGreen : isClear ? kit::kRed : kit::kCard});
+    cap.drawDistance = kKeyRange;
     // Solid, so that a slanting tap stops at the first key, and without gaps between keys.
     key.Add<BoxCollider>(Vec3(kKeyPitch, kKeySize.z));
     AddLettering(key, "label", {0, 0, -kKeySize.z / 2 - 0.05f}, Vec2(kKeySize), text);
@@ -77,7 +81,8 @@ Object& AddVaultDoor(const Vault& vault) {
     const Vec2 size = vault.doorSize;
     const Vec3 middle{0, size.y / 2, 0};
     const float wheel = std::min(size.x, size.y) * 0.7f;
-    door.Solid({.position = middle, .size = {size, 1.2f}, .color = kSteel, .pattern = Pattern::Tiles, .patternSize = 2.5f});
+    door.Solid(
+        {.position = middle, .size = {size, 1.2f}, .color = kSteel, .pattern = Pattern::Tiles, .patternSize = 2.5f});
     door.Decor({Form::Cylinder, middle, {wheel, 1.8f, wheel}, kit::kYellow, {90, 0, 0}});
     door.scenery.AddModel("props/padlock", {.position = middle + Vec3(0, -2, 1.2f), .tint = kit::kRed});
     return door.root;

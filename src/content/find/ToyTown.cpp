@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-constexpr float kStartPitch = 11;  ///< Low enough to take in the castle and the rooftops.
+constexpr float kStartPitch = 13;  ///< Low enough to take in the castle and the rooftops.
 
 void BuildToyTown() {
     using namespace town;

@@ -1,6 +1,5 @@
 // A lane of six homes, each with something of its own in the back garden.
 #include "content/find/ToyTownPlan.h"
-#include "content/world/Props.h"
 
 namespace content::town {
 namespace {
@@ -45,8 +44,11 @@ void AddTreeHouseGarden(Town& town, const Site& plot) {
     const Site tree = plot.Moved({0, 0, -37});
     town.Drum(tree.origin, 5, 30, kWood.Shaded(0.75f), 0.7f);
     for (const Vec3 crown : {Vec3(0, 37, 0), Vec3(9, 33, 3), Vec3(-9, 34, -3)}) {
-        town.map.Solid(tree.Place(
-            {.form = Form::Ball, .position = crown, .size = {22, 14, 22}, .color = kGreen.Shaded(crown.y / 35), .flat = true}));
+        town.map.Solid(tree.Place({.form = Form::Ball,
+                                   .position = crown,
+                                   .size = {22, 14, 22},
+                                   .color = kGreen.Shaded(crown.y / 35),
+                                   .flat = true}));
     }
     town.Box(tree, {0, 13, 0}, {22, 1, 18}, Patterned(kWood, Pattern::Planks, 3));
     town.Box(tree, {0, 14, 8.5f}, {22, 3, 1}, kRed);
@@ -65,7 +67,8 @@ void AddVegetableGarden(Town& town, const Site& plot) {
             town.Hide(place);
             continue;
         }
-        town.details.Solid({.form = Form::Ball, .position = place + kUp * 2.f, .size = {6, 4.6f, 6}, .color = kOrange, .flat = true});
+        town.details.Solid(
+            {.form = Form::Ball, .position = place + kUp * 2.f, .size = {6, 4.6f, 6}, .color = kOrange, .flat = true});
         town.details.Decor({.position = place + kUp * 4.6f, .size = {0.7f, 1.4f, 0.7f}, .color = kGreen, .bevel = 0});
     }
     town.Canopy(plot.At(-17, 0, -40), 13, kTeal);
@@ -77,7 +80,8 @@ void AddPlayGarden(Town& town, const Site& plot) {
     const Site slide = plot.Moved({-12, 0, -40});
     town.Box(slide, {}, {10, 9, 10}, Patterned(kYellow, Pattern::Studs, 3.3f));
     town.Canopy(slide.At(0, 9, 0), 13, kRed);
-    town.map.Solid(slide.Place({.form = Form::Wedge, .position = {14, 4.5f, 0}, .size = {7, 9, 18}, .color = kBlue, .rotation = {0, 90, 0}}));
+    town.map.Solid(slide.Place(
+        {.form = Form::Wedge, .position = {14, 4.5f, 0}, .size = {7, 9, 18}, .color = kBlue, .rotation = {0, 90, 0}}));
     town.Hide(slide, {0, 9, 0});
     town.details.SolidProp("toy_blocks", plot.At(-20, 0, -14), plot.yaw, 1.1f);
     town.Hide(plot, {-20, 0, -22});
@@ -135,7 +139,6 @@ void AddGardens(Town& town) {
 
     town.map.SolidProp("teddy", {-259, 0, 0}, 90, 1.6f);
     town.Hide({-270, 0, 0});
-    AddDecorativeCharacter({-168, 0, -5}, 60);
 }
 
 }  // namespace content::town

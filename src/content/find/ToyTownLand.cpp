@@ -7,7 +7,7 @@ namespace {
 constexpr float kFar = 1500;
 constexpr int kBlocksInAWall = 22;
 
-void AddGround() {
+void AddGround(MapBuilder& ground) {
     const Shape lawn = Patterned(Color::Hex(0x7ddb48), Pattern::Checker, 10, Color::Hex(0x70d040));
     const Shape meadow = Patterned(Color::Hex(0x8fe052), Pattern::StripesX, 10, Color::Hex(0x7fd548));
     const Shape paving = Patterned(Color::Hex(0xffe2ae), Pattern::Tiles, 7, Color::Hex(0xf0c688));
@@ -16,7 +16,7 @@ void AddGround() {
     const Shape sand = Patterned(kSand, Pattern::StripesZ, 7, Color::Hex(0xfada90));
     const Shape street = Patterned(Color::Hex(0x7d87ad), Pattern::Bricks, 5, Color::Hex(0x747ea3));
     const Shape sea = Patterned(kWater, Pattern::StripesZ, 9, Color::Hex(0x50caf8));
-    MapBuilder ground(Object::Create("Ground"));
+
     const auto lay = [&](Rect area, const Shape& look) { ground.Decor(MapBuilder::Slab(area, 0, look, 3)); };
 
     // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
@@ -75,7 +75,7 @@ void AddFloats(Town& town) {
 }
 
 void AddHorizon(Town& town) {
-    MapBuilder horizon(Object::Create("Horizon"));
+    MapBuilder& horizon = town.map;
     for (int i = 0; i <= 10; ++i) {
         const float yaw = 80 + 20.f * i, wobble = static_cast<float>(i * 7 % 5) / 4;
         horizon.Prop("hill", YawDirection(yaw) * (530 + 40 * wobble), yaw, 2 + 0.7f * wobble);
@@ -95,8 +95,9 @@ void AddCloudLedge(Town& town, Vec3 top, float width) {
         town.map.Solid({.form = Form::Ball,
                         .position = top + YawDirection(i * 360.f / 7) * (width * 0.42f) + kUp * (0.8f - height / 2),
                         .size = {puff, height, puff},
-                        .color = kWhite,
-                        .sides = 7});
+                        .color = i % 2 ? kWhite : Color::Hex(0xe4f1ff),
+                        .sides = 6,
+                        .glow = true});
     }
 }
 
@@ -123,14 +124,13 @@ void AddCandyCloud(Town& town) {
          {Vec3(-8, 0, 4), Vec3(0, 0, -33), Vec3(32, 0, -8), Vec3(-32, 0, 14), Vec3(31, 0, 28), Vec3(-24, 10, -18)}) {
         town.Hide(cloud, place);
     }
-    town.kit.Teleport(
-        {.name = "Candy Cloud", .pad = {-150, 0, -122}, .destination = cloud.At(0, 0, 24), .room = room});
+    town.kit.Teleport({.name = "Candy Cloud", .pad = {-150, 0, -122}, .destination = cloud.At(0, 0, 24), .room = room});
 }
 
 }  // namespace
 
 void AddLand(Town& town) {
-    AddGround();
+    AddGround(town.map);
     AddTownWall(town);
     AddFloats(town);
     AddHorizon(town);

@@ -126,7 +126,7 @@ void AddMiddle(Town& town) {
             town.map.Stem("tree_blossom", bed, x * 50 + z * 20, 0.9f);
         }
         town.details.Stem("lamp", {x * 54, 0, 17});
- town.details.Stem("lamp", {x * 54, 0, -17});
+        town.details.Stem("lamp", {x * 54, 0, -17});
         town.details.SolidProp("bench", {x * 20, 0, 52}, 180, 1.2f);
         town.Box({}, {x * 30, 0, 9}, {10, 1.2f, 4}, kWood);
         for (const float along : {-2.4f, 2.4f}) town.details.Prop("flowers", {x * 30 + along, 1.2f, 9}, along * 30);
@@ -186,7 +186,7 @@ void AddDeadEnds(Town& town) {
     for (const float z : {-101.f, -92.f}) town.details.SolidProp("hay", {255, 0, z}, 90, 1.8f);
     town.Hide({266, 0, -96});
     town.Tub({}, {-258, 0, -95}, {20, 5, 14}, kYellow);
-    town.details.SolidProp("teddy", {-264, 0, -95}, 90, 0.8f);
+    town.details.SolidProp("present", {-263, 0, -95}, 20, 1.8f);
     town.Hide({-253, 0, -95});
 }
 

@@ -80,8 +80,8 @@ void PartMeshes::Add(const Part& part) {
 }
 
 float PartMeshes::SmallestPart(Detail detail) const {
-    constexpr float kOfScenery[] = {0, 0, 0.7f, 2.2f};
-    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f};
+    constexpr float kOfScenery[] = {0, 0, 0.7f, 2.2f, 5.5f};
+    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f, 0.12f};
     const auto level = static_cast<size_t>(detail);
     return _use == Use::Scenery ? kOfScenery[level] : kShareOfModel[level] * LongestSide(_bounds);
 }
@@ -92,7 +92,7 @@ const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
         auto mesh = std::make_shared<Mesh>();
         for (const Part& part : _parts) {
             // Discs cost next to nothing, and a face needs its pupils.
-            const float worth = part.shape.form == Form::Disc ? 2.5f : 1;
+            const float worth = part.shape.form == Form::Disc && detail != Detail::Remote ? 2.5f : 1;
             if (LongestSide(BoundsOf(part)) * worth >= SmallestPart(detail)) Append(*mesh, part, detail, _use);
         }
         kept = std::move(mesh);

@@ -45,8 +45,8 @@ struct Mesh {
 };
 
 /// `Full` is as written. Close up, round shapes get more sides; farther things lose their bevels, some sides and their
-/// smallest parts.
-enum class Detail { Close, Full, Coarse, Distant };
+/// smallest parts. Only scenery is seen from far enough for `Remote`.
+enum class Detail { Close, Full, Coarse, Distant, Remote };
 
 /// The box around a part, cheaper than its mesh and a little loose where it is turned.
 Bounds BoundsOf(const Part& part);
@@ -70,7 +70,7 @@ private:
     Use _use;
     std::vector<Part> _parts;
     Bounds _bounds;
-    mutable std::array<std::shared_ptr<const Mesh>, 4> _meshes;
+    mutable std::array<std::shared_ptr<const Mesh>, 5> _meshes;
 };
 
 }  // namespace engine

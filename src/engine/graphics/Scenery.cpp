@@ -9,6 +9,7 @@ namespace {
 constexpr float kChunkWidth = 96;
 constexpr float kCoarseFrom = 70;  ///< Distances from the camera to a chunk's edge.
 constexpr float kDistantFrom = 200;
+constexpr float kRemoteFrom = 340;
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void Scenery::Draw(DrawList& list) {
         if (distance > drawDistance || !list.Sees(bounds)) continue;
         const Detail detail = distance < kCoarseFrom    ? Detail::Full
                               : distance < kDistantFrom ? Detail::Coarse
-                                                        : Detail::Distant;
+                              : distance < kRemoteFrom  ? Detail::Distant
+                                                        : Detail::Remote;
         // The widest floors come last, since smaller ones lie on them.
         list.meshes.push_back({.mesh = chunk.meshes.Get(detail),
                                .material = material,

@@ -68,6 +68,16 @@ TEST_F(DrawListTest, OnlyModelsInViewAreListedAndFarOnesAreCoarser) {
     EXPECT_LT(list.meshes[1].mesh->TriangleCount(), list.meshes[0].mesh->TriangleCount());
 }
 
+TEST_F(DrawListTest, FarModelsAreLeftOutOnlyWhenWhollyCoveredAndOnlyIfTheSceneAsks) {
+    Object::Create("wall", {0, 0, 50}).Add<BoxCollider>(Vec3(20, 20, 1));
+    Ball({0, 0, 100});
+    Ball({19.5f, 0, 100});  // Peeps round the side.
+    Ball({0, 19.5f, 100});  // And over the top.
+    EXPECT_EQ(Seen().meshes.size(), 3u);
+    RenderSettings::Current().cullsCoveredModels = true;
+    EXPECT_EQ(Seen().meshes.size(), 2u);
+}
+
 TEST_F(DrawListTest, SceneryIsMergedInChunksThatAreCulledWhole) {
     Scenery& scenery = Object::Create("map").Add<Scenery>();
     for (int i = 0; i < 10; ++i) {
