@@ -94,24 +94,25 @@ void AddFarmhouse(Town& town) {
 
 void AddHedgeMaze(Town& town) {
     // b: a brainrot, o: the middle, f: flowers.
-    auto marks = AddMaze(town.map, {.plan = {"######### #####",  //
-                                             "#b  #f    #  b#",  //
-                                             "### # ### # ###",  //
-                                             "#f    #b#     #",  //
-                                             "# ##### ##### #",  //
-                                             "#   #     #b  #",  //
-                                             "### #     #####",  //
-                                             "    #  o     f#",  //
-                                             "# ###     ### #",  //
-                                             "# #b#     #b# #",  //
-                                             "# # ####### # #",  //
-                                             "#    f  #b    #",  //
-                                             "# ##### ##### #",  //
-                                             "#    b#      f#",  //
-                                             "###############"},
-                                    .corner = {142, 0, -65},
-                                    .height = 9,
-                                    .look = Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.25f, Color::Hex(0x38b552))});
+    auto marks =
+        AddMaze(town.map, {.plan = {"######### #####",  //
+                                    "#b  #f    #  b#",  //
+                                    "### # ### # ###",  //
+                                    "#f    #b#     #",  //
+                                    "# ##### ##### #",  //
+                                    "#   #     #b  #",  //
+                                    "### #     #####",  //
+                                    "    #  o     f#",  //
+                                    "# ###     ### #",  //
+                                    "# #b#     #b# #",  //
+                                    "# # ####### # #",  //
+                                    "#    f  #b    #",  //
+                                    "# ##### ##### #",  //
+                                    "#    b#      f#",  //
+                                    "###############"},
+                           .corner = {142, 0, -65},
+                           .height = 9,
+                           .look = Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.25f, Color::Hex(0x38b552))});
     for (const Vec3 place : marks['b']) town.Hide(place);
     for (const Vec3 place : marks['f']) town.details.Prop("flowers", place + Vec3(3, 0, 3), place.x, 1.3f);
 
@@ -119,7 +120,7 @@ void AddHedgeMaze(Town& town) {
     town.Drum(middle, 22, 1, kCream);
     town.Canopy(middle + kUp, 20, kPink);
     town.Hide(middle + kUp);
-    town.kit.ClueSign(middle + Vec3(-19, 0, 0), 90, "Bank code\n5 3 _ _");
+    town.kit.ClueSign(middle + Vec3(-19, 0, 0), 90, "Bank code\n5 3 ? ?");
     town.kit.GachaBox(middle + Vec3(0, 0, 18), 90);
     town.Gateway({{139, 0, 0}, -90}, "MAZE", kGreen);
     town.Patch({}, {124, 0, 0}, {38, 12}, Patterned(kSand, Pattern::Bricks, 4));
@@ -143,7 +144,8 @@ void AddPark(Town& town) {
     const Vec3 pond{123, 0, 44};
     town.Patch({pond}, {}, {30, 44}, {.form = Form::Cylinder, .color = kWater, .sides = 12});
     town.details.SolidProp("duck", pond + Vec3(-4, 0, -10), 200, 0.8f);
-    for (const Vec3 reeds : {Vec3(9, 0, 8), Vec3(3, 0, 6), Vec3(-2, 0, 11)}) town.details.Prop("reeds", pond + reeds, 0, 1.7f);
+    for (const Vec3 reeds : {Vec3(9, 0, 8), Vec3(3, 0, 6), Vec3(-2, 0, 11)})
+        town.details.Prop("reeds", pond + reeds, 0, 1.7f);
     town.Drum(pond + Vec3(5, 0, 13), 8, 0.4f, kGreen);
     town.Hide(pond + Vec3(5, 0.4f, 13));
 

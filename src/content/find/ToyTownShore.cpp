@@ -162,11 +162,15 @@ void AddLighthouse(Town& town, Vec3 island) {
     const Vec3 foot = island + kUp;
     for (int i = 0; i < 4; ++i) town.Drum(foot + kUp * (kGallery * i / 4), 18, kGallery / 4, i % 2 ? kWhite : kRed);
     town.Canopy(foot + kUp * kGallery, 18, kRed);
-    town.map.Decor({.form = Form::Ball, .position = foot + kUp * (kGallery + 10), .size = Vec3(5), .color = kYellow, .glow = true});
+    town.map.Decor({.form = Form::Ball,
+                    .position = foot + kUp * (kGallery + 10),
+                    .size = Vec3(5),
+                    .color = kYellow,
+                    .glow = true});
     town.map.Ladder(foot - kForward * 9.4f, kGallery, 0, kSlate);
     town.Hide(foot + kUp * kGallery + kForward * 2.f);
     town.Hide(foot + kForward * 15.f);
-    town.kit.ClueSign(foot + Vec3(-15, 0, -4), -130, "Bank code\n_ _ 9 2");
+    town.kit.ClueSign(foot + Vec3(-15, 0, -4), -130, "Bank code\n? ? 9 2");
     town.map.SolidProp("rock", foot + Vec3(13, 0, 10), 30, 1.4f);
 }
 
