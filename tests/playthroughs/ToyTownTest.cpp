@@ -19,6 +19,16 @@ struct Route {
     std::vector<Leg> legs;
 };
 
+std::vector<Leg> HelterSkelter() {
+    const Vec3 foot{-250, 0, -132};
+    std::vector<Leg> legs;
+    for (int step = 0; step < 33; step += 2) {
+        legs.push_back({kRun, foot + YawDirection(90 + 15.f * step) * 12.f + kUp * 1.1f * (step + 1.f)});
+    }
+    legs.push_back({kRun, foot + kUp * 36.3f});
+    return legs;
+}
+
 /// Toy Town without its brainrots, whose reveals would stop the climb.
 class ToyTownTest : public FindTest {
 protected:
@@ -90,6 +100,7 @@ TEST_F(ToyTownTest, TheClimbsCanBeMadeWithStickAndJumpButton) {
         {"carousel",
          {-238, 0, -166},
          {{kRun, {-232, 1, -166}}, {kBounce, {-216, 21, -162}}, {kRun, {-204, 25.5f, -160}}}},
+        {"helter-skelter", {-238, 0, -124}, HelterSkelter()},
         {"water tower", {-203, 0, 118}, {{kRun, {-208, 1, 118}}, {kBounce, {-224, 32, 122}}}},
         {"train",
          {-171, 1.1f, 157},

@@ -4,7 +4,7 @@
 namespace content::town {
 namespace {
 
-constexpr float kFar = 1500;
+constexpr float kFar = 2400;
 constexpr int kBlocksInAWall = 22;
 
 void AddGround(MapBuilder& ground) {
@@ -88,24 +88,24 @@ void AddHorizon(Town& town) {
 }
 
 /// A cloud with a level top.
-void AddCloudLedge(Town& town, Vec3 top, float width) {
-    town.Drum(top - kUp * 4.f, width * 0.8f, 4, kWhite, 1.25f);
-    for (int i = 0; i < 7; ++i) {
-        const float puff = width * (i % 2 ? 0.42f : 0.52f), height = std::min(puff * 0.6f, 14.f);
-        town.map.Solid({.form = Form::Ball,
-                        .position = top + YawDirection(i * 360.f / 7) * (width * 0.42f) + kUp * (0.8f - height / 2),
-                        .size = {puff, height, puff},
-                        .color = i % 2 ? kWhite : Color::Hex(0xe4f1ff),
-                        .sides = 6,
-                        .glow = true});
+void AddCloudLedge(MapBuilder& clouds, Vec3 top, float width) {
+    constexpr int kPuffs = 6;
+    const auto puff = [&](Vec3 crown, float across) {
+        const float height = std::min(across * 0.7f, 30.f);
+        clouds.Solid({.form = Form::Ball, .position = crown - kUp * (height / 2), .size = {across, height, across}});
+    };
+    clouds.Solid({.form = Form::Cylinder, .position = top - kUp * 1.5f, .size = {width * 0.8f, 3, width * 0.8f}});
+    puff(top - kUp * 0.2f, width * 0.8f);
+    for (int i = 0; i < kPuffs; ++i) {
+        puff(top + YawDirection(i * 360.f / kPuffs) * (width * 0.42f) + kUp * 1.2f, width * (i % 2 ? 0.45f : 0.55f));
     }
 }
 
 /// Above the lid of the town, so that the teleport is the only way there.
-void AddCandyCloud(Town& town) {
+void AddCandyCloud(Town& town, MapBuilder& clouds) {
     const Site cloud{{0, 175, 400}};
     const Bounds room{cloud.At(-40, -6, -40), cloud.At(40, 50, 40)};
-    AddCloudLedge(town, cloud.origin - kUp * 1.5f, 124);
+    AddCloudLedge(clouds, cloud.origin - kUp * 1.5f, 124);
     town.Box(cloud, {0, -2, 0}, {82, 2, 82}, Patterned(Pale(kPink), Pattern::Checker, 8, kCream));
     for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
         town.Box(cloud.Moved({}, yaw), {1, 0, 41}, {82, 3, 2}, Patterned(kRed, Pattern::StripesX, 3, kWhite));
@@ -137,11 +137,14 @@ void AddLand(Town& town) {
 }
 
 void AddSky(Town& town) {
+    // They shine a little, or they would be grey from below.
+    MapBuilder clouds(Object::Create("Clouds"));
+    clouds.scenery.material = {.tint = Color(0.6f, 0.6f, 0.6f), .emission = Color(0.42f, 0.45f, 0.5f)};
     for (const Vec3 top : {Vec3(150, 66, -70), Vec3(-170, 72, 40), Vec3(60, 60, 200), Vec3(-80, 84, -150)}) {
-        AddCloudLedge(town, top, 22);
+        AddCloudLedge(clouds, top, 22);
         town.Hide(top);
     }
-    AddCandyCloud(town);
+    AddCandyCloud(town, clouds);
 }
 
 }  // namespace content::town
