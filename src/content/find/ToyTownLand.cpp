@@ -49,8 +49,8 @@ void AddTownWall(Town& town) {
             if (side.Moved(foot).origin.z > kShore + kWidth) continue;
             const float height = 14 + 4.f * static_cast<float>(i * 5 % 3);
             town.Box(side, foot, {kWidth, height, kDepth}, Patterned(Paint(i * 3), Pattern::Studs, 6.25f));
-            if (i % 2) continue;
-            town.map.Prop(i % 4 ? "pine" : "tree_tall", side.At(foot.x, 0, kEdge + 28.f + i % 3 * 12), i * 40.f, 2.3f);
+            if (i % 3) continue;
+            town.map.Prop(i % 9 ? "pine" : "tree_tall", side.At(foot.x, 0, kEdge + 28.f + i % 2 * 16), i * 40.f, 2.3f);
         }
     }
 }

@@ -205,7 +205,7 @@ void AddStreets(Town& town) {
         const Site street{{}, 90.f * side};
         town.details.SolidProp(cars[side % 3], street.At(48, 0, -100), street.yaw + 90, 1.3f);
         town.details.SolidProp(cars[(side + 1) % 3], street.At(-90, 0, -150), street.yaw, 1.3f);
-        for (const float x : {-82.f, -24.f, 24.f, 82.f}) town.details.Stem("lamp", street.At(x, 0, -106.5f));
+        for (const float x : {-24.f, 24.f}) town.details.Stem("lamp", street.At(x, 0, -106.5f));
         town.details.SolidProp("hydrant", street.At(-50, 0, -106.5f));
     }
     AddDeadEnds(town);
