@@ -54,7 +54,7 @@ void AddBarrier(BaseController& base) {
             const Vec3 size{base::kGateWidth, thickness, depth};
             barrier.Decor({.position = kUp * y, .size = size, .color = color, .bevel = 0, .glow = true});
         };
-        beam(0.5f, kLaser, 0.3f);
+        beam(0.7f, kLaser, 0.3f);
         beam(0.16f, Color::Hex(0xffe3e8), 0.4f);
     }
     effects::Add(barrier.root, "Sparks", effects::Sparkles(kLaser, {base::kGateWidth, kBarrierHeight, 1}),

@@ -112,6 +112,9 @@ void AddRagdoll(Object& skin, ModelRenderer& model, Object& items) {
     auto& ragdoll = skin.Add<PlayerRagdollController>();
     ragdoll.ragdollRootBone = model.Bone("hips");
     ragdoll.itemRoot = items;
+    ragdoll.linearDamping = ragdoll.angularDamping = 6;
+    ragdoll.tumbleSpeed = 900;
+    ragdoll.getUpSeconds = 0.25f;
     ragdoll.rootLift = 0.7f;
 }
 

@@ -65,8 +65,8 @@ Object& AddDecorativeCharacter(Vec3 position, float yaw) {
 Object& AddTutorialMarker(Vec3 position, const std::string& caption) {
     Object& marker = Object::Create("TutorialMarker", position);
     marker.Add<ClickTUT>();
-    const auto& canvas = kit::WorldCanvas(marker, "Hint", {}, {.size = {520, 260}, .width = 9});
-    kit::Icon(canvas, "hand", kit::BottomStrip(160), "hand");
+    const auto& canvas = kit::WorldCanvas(marker, "Hint", {}, {.size = {400, 260}, .width = 9});
+    kit::Icon(canvas, "arrow", kit::BottomStrip(160), "down").color = kit::kGoldText;
     kit::Label(kit::Plate(canvas, "plate", kit::TopStrip(90)), "caption", kit::Inset(30, 8, 30, 8), caption, {56});
     return marker;
 }

@@ -12,7 +12,7 @@ using namespace engine;
 Object& AddSkinStatue(Vec3 position, float yaw, int skinId);
 /// A bystander in a random skin and wings, with a pet at its side.
 Object& AddDecorativeCharacter(Vec3 position, float yaw);
-/// A pointing hand over a caption, which show while the player is within 20.
+/// An arrow under a caption, which show while the player is within 20.
 Object& AddTutorialMarker(Vec3 position, const std::string& caption);
 /// A pad 8 wide that throws the player up at `force` units a second, to a height of force² / 180.
 Object& AddBouncePad(Vec3 position, float force);

@@ -20,8 +20,8 @@ constexpr int kRivalModels = 4;
 constexpr float kMattressHeight = 1.1f;
 
 // The boss hits a runner only while it skids after them, so these two decide together who gets away.
-constexpr float kBossSpeed = 22;
-constexpr float kBossAcceleration = 40;
+constexpr float kBossSpeed = 19;
+constexpr float kBossAcceleration = 30;
 
 template <class Marker>
 void AddAreaMarker(const char* name, Vec3 a, Vec3 b) {

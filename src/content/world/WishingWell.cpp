@@ -32,13 +32,13 @@ WellLook LookOf(TypeWish kind) {
 }
 
 void AddWellBody(Object& root, const WellLook& look) {
-    auto& model = root.AddChild("Model").Add<ModelRenderer>("props/wishing_well");
+    auto& model = root.AddChild("Model").SetLocalScale(Vec3(1.15f, 0.95f, 1.15f)).Add<ModelRenderer>("props/wishing_well");
     model.finish = look.finish;
     model.shadowRadius = 5;
     effects::Add(root, "Glints", effects::Sparkles(look.color, {7, 4, 7}), {0, 4, 0});
 
     MapBuilder ground(root);
-    ground.Boundary({0, 5, 0}, {6.4f, 10, 6.4f});
+    ground.Boundary({0, 5, 0}, {7, 10, 7});
     ground.Decor({.position = kMat, .size = {kMatSize.x + 1, 0.2f, kMatSize.z + 1}, .color = kWhite, .bevel = 0});
     ground.Decor({.position = kMat,
                   .size = {kMatSize.x, 0.36f, kMatSize.z},
@@ -49,7 +49,7 @@ void AddWellBody(Object& root, const WellLook& look) {
 }
 
 void AddWellSign(WishController& well, Color color) {
-    const auto& sign = kit::WorldCanvas(well, "Sign", {0, 11, 4}, {.size = {620, 200}, .width = 14, .range = 170});
+    const auto& sign = kit::WorldCanvas(well, "Sign", {0, 13.4f, 1}, {.size = {620, 200}, .width = 13, .range = 170});
     well.titleText = kit::Label(kit::Card(sign, "card", kit::TopStrip(112), color), "titleText",
                                 kit::Inset(26, 14, 26, 20), "", {62});
     const auto& groove = kit::Solid(sign, "groove", kit::At(kit::kBottom, {0, 0}, {400, 80}), kit::kInk);
@@ -60,7 +60,7 @@ void AddWellSign(WishController& well, Color color) {
 
 void AddWellButtons(WishController& well) {
     const Vec2 size{420, 140};
-    const auto& canvas = kit::PinnedCanvas(well, "Offer", {0, 5.5f, 2}, size);
+    const auto& canvas = kit::PinnedCanvas(well, "Offer", kMat + Vec3(0, -1.5f, 3), size);
     Object& buttons = kit::Node(canvas, "Buttons");
     well.dropButton = kit::Button(buttons, "dropButton", kit::Fill(), {"Throw In", "well"});
     well.unlockButton = kit::AdButton(buttons, "unlockButton", kit::Fill(), "Unlock");

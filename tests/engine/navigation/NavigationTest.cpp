@@ -227,5 +227,24 @@ TEST_F(NavigationTest, ACrowdCrossesClutterWithoutEnteringItOrGettingStuck) {
     for (NavAgent* agent : agents) EXPECT_LT(Distance(agent->Position(), goal), 0.01f);
 }
 
+TEST_F(NavigationTest, AnAgentThatSkidsBrakesBeforeItTurnsBackAndStillArrives) {
+    BakeScene();
+    for (const bool skids : {false, true}) {
+        NavAgent& agent = Agent({-60, 0, skids ? 10 : -10});
+        const Vec3 start = agent.Position();
+        agent.skids = skids;
+        agent.SetDestination(start + kRight * 120.f);
+        RunFor(1);
+        const float turnedAt = agent.Position().x;
+        agent.SetDestination(start);
+        RunFor(0.5f);
+        EXPECT_NEAR(agent.Position().x - turnedAt, skids ? 7.5f : -7.5f, 0.5f);
+        EXPECT_FALSE(agent.HasArrived());
+        RunFor(2);
+        EXPECT_TRUE(agent.HasArrived());
+        EXPECT_LT(Distance(agent.Position(), start), 0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace test

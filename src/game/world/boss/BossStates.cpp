@@ -73,7 +73,7 @@ void AttackState::EnterState(BossController& boss) {
 }
 
 void AttackState::UpdateState(BossController& boss) {
-    _timer += Time::Delta();
+    _timer = boss.IsPlayerDown() ? 0 : _timer + Time::Delta();
     if (!boss.InAttackRange()) return boss.SwitchState(boss.findPlayerState);
     if (_timer >= attackCooldown) {
         _timer = 0;

@@ -108,7 +108,7 @@ void AttackState::UpdateState(NpcController& npc) {
         if (!npc.IsSwinging()) npc.SwitchState(npc.chasingState);
         return;
     }
-    if (_timer >= attackCooldown) {
+    if (_timer >= attackCooldown && !npc.IsPlayerDown()) {
         _timer = 0;
         npc.PerformAttack();
     }

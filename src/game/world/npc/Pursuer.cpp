@@ -18,6 +18,10 @@ float Pursuer::DistanceToPlayer() const {
     return player ? Distance(player->Position(), _legs->Position()) : std::numeric_limits<float>::infinity();
 }
 
+bool Pursuer::IsPlayerDown() const {
+    return player && player->IsStunned();
+}
+
 Vec3 Pursuer::DirectionToPlayer() const {
     return Normalized(player->Position() - _legs->Position());
 }

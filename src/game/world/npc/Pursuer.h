@@ -14,6 +14,8 @@ public:
 
     bool CanSeePlayer() const { return DistanceToPlayer() < detectionRange; }
     bool InAttackRange() const { return DistanceToPlayer() < attackRange; }
+    /// Nobody begins an attack on a stunned player: blows come faster than a stun ends, so they would never get up.
+    bool IsPlayerDown() const;
     /// Infinite without a player.
     float DistanceToPlayer() const;
     /// Sends the agent to the point `gap` short of the player, which lies behind it when it is nearer than that.

@@ -15,6 +15,8 @@ public:
     float linearDamping = 2;
     float angularDamping = 2;
     float maxVelocity = 4;
+    float tumbleSpeed = 0;  ///< Degrees a second of the somersault with which it begins.
+    float getUpSeconds = 0;  ///< The model swings upright for this long after a timed ragdoll.
     float duration = 4;                  ///< Seconds of game time.
     std::function<void()> OnRagdollEnd;  ///< Called when a timed ragdoll has run its length.
 
@@ -39,11 +41,15 @@ protected:
 
 private:
     Routine StayLimp(float seconds);
+    void Tumble();
+    void GetUp();
+    void SetDamping(float linear, float angular);
 
     std::vector<Ref<RigidBody>> _bodies;
     std::vector<Ref<Collider>> _colliders;
     Ref<Animator> _animator;
-    Handle _limp;
+    Vec3 _rootBoneRest{};  ///< In the model's space.
+    Handle _limp, _settling;
     bool _isRagdollActive = false;
 };
 
