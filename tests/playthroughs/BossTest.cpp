@@ -11,7 +11,6 @@ using namespace game;
 using content::steal::At;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Boss : public StealTest {
 protected:

@@ -14,7 +14,6 @@ using namespace game;
 using content::steal::At;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Pads : public StealTest {};
 

@@ -48,7 +48,8 @@ void BotCtrl::Update() {
 void BotCtrl::Chase(ThirdPersonController& player) {
     _wandering.Stop();
     agent->SetDestination(player.Position());
-    if (_attackTimer >= kBotAttackCooldown && Distance(Position(), player.Position()) <= kBotReach) {
+    // Blows come faster than a stun ends, so a cornered player who was hit while down would never get up.
+    if (_attackTimer >= kBotAttackCooldown && !player.IsStunned() && Distance(Position(), player.Position()) <= kBotReach) {
         _attackTimer = 0;
         log::Info("💥 Bot Attack!");
         PlayAttack();
