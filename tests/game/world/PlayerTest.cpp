@@ -1,9 +1,12 @@
+#include "engine/audio/SoundManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Events.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/world/GameController.h"
+#include "game/world/controls/CameraLook.h"
 #include "game/world/player/PlayerUseGear.h"
+#include "game/world/player/RunkitInputs.h"
 #include "support/StealTest.h"
 
 namespace test {
@@ -76,6 +79,85 @@ TEST_F(PlayerTest, AHitThrowsAndStunsUnlessTheShieldIsUp) {
     EXPECT_LT(SpeedWithStick(), 0.1f) << "a second hit starts the stun over";
     Wait(0.6f);
     EXPECT_NEAR(SpeedWithStick(), 30, 0.5f);
+}
+
+TEST_F(PlayerTest, AStickThatIsHeldThroughAStunCountsAgainAfterIt) {
+    ThirdPersonController& player = RequirePlayer();
+    Stick({1, 0});
+    player.StartStun();
+    Until([&] { return !player.IsStunned(); }, 5, "the end of the stun");
+    const Vec3 from = player.Position();
+    Wait(0.5f);
+    EXPECT_GT(Distance(player.Position(), from), 10);
+}
+
+TEST_F(PlayerTest, ATsunamiZoneThrowsThePlayerAndARespawnZoneSendsThemToTheStart) {
+    const auto enter = [this](const char* tag) {
+        Object& zone = Object::Create("Zone", RequirePlayer().Position() - kRight);
+        zone.tag = tag;
+        zone.Add<BoxCollider>(Vec3(4)).AsTrigger();
+        Wait(1);
+    };
+    enter(tags::kTsunami);
+    EXPECT_TRUE(RequirePlayer().IsStunned());
+    EXPECT_GT(RequirePlayer().Position().x, kMeadow.x + 10);
+    enter(tags::kRespawn);
+    EXPECT_LT(Distance(RequirePlayer().Position(), GameController::playerPositionBegin), 0.5f);
+}
+
+TEST_F(PlayerTest, AJumpOrARespawnLetsGoOfALadder) {
+    ThirdPersonController& player = RequirePlayer();
+    const Vec3 foot = Flat(Find("Base1/Floor2/Ladder").Position()) + kUp * kMeadow.y;
+    const auto climb = [&] {
+        Warp(foot - kForward * 4.f);
+        Look(0, 20);
+        Stick({0, 1});
+        Until([&] { return player.IsClimbing() && player.Position().y > foot.y + 6; }, 2, "the climb");
+        Stick({0, 0});
+        Wait(0.5f);
+    };
+    climb();
+    Tap("jumpButton");
+    Until([&] { return player.Grounded; }, 2, "the landing");
+    climb();
+    player.ReSpawn();
+    Wait(1);
+    EXPECT_FALSE(player.IsClimbing());
+}
+
+TEST_F(PlayerTest, TheRunningSoundKeepsOneBeatAndIsSilentInAStun) {
+    ThirdPersonController& player = RequirePlayer();
+    int steps = 0;
+    Sounds().onPlay.Connect(player, [&steps](const Voice& voice) { steps += voice.clip.key == "footstep"; });
+    player.SetRunningSound(true);
+    Wait(0.1f);
+    player.SetRunningSound(true);
+    Wait(0.9f);
+    EXPECT_EQ(steps, 4);
+    player.StartStun();
+    Wait(1);
+    player.SetRunningSound(false);
+    player.EndStun();
+    Wait(1);
+    EXPECT_EQ(steps, 4);
+}
+
+TEST_F(PlayerTest, TheSecondOrbitCameraKeepsTurningAsItWasFirstTold) {
+    auto& controls = RequirePlayer().Require<RunkitInputs>();
+    controls.OnLook({3, 0});
+    Object* camera = nullptr;
+    Build([&] {
+        camera = &Object::Create("Orbit", kMeadow);
+        auto& orbit = camera->Add<CameraLookInput>();
+        orbit.controls = controls;
+        orbit.sensitivity = 0.3f;
+        orbit.SetTarget(RequirePlayer().GetObject());
+    });
+    controls.OnLook({0, 0});
+    Wait(1);
+    const float yaw = camera->Yaw();
+    Wait(1);
+    EXPECT_NEAR(DeltaAngle(yaw, camera->Yaw()), 30, 0.5f);
 }
 
 TEST_F(PlayerTest, ADeadZonePutsThePlayerBackOnFirmGround) {

@@ -16,6 +16,8 @@ constexpr float kRefillSeconds = 10;
 constexpr float kDropHeight = 7;
 constexpr float kVariantChance = 0.5f;
 constexpr float kFireChance = 0.05f;
+constexpr const char* guaranteedLegendaryText = "Guaranteed Legendary in";
+constexpr const char* guaranteedMythicText = "Guaranteed Mythic in";
 
 Vec3 RandomBetween(Vec3 a, Vec3 b, float height) {
     const float x = Rng().Float(std::min(a.x, b.x), std::max(a.x, b.x));
@@ -43,8 +45,8 @@ void PlayAreaController::Start() {
         Repeat(kRefillSeconds, kRefillSeconds,
                [this] { SpawnBrainRoot(kStock - static_cast<int>(floor->Children().size())); });
         StartGuarantee(RarityBrainRoot::LEGENDARY, _timeSpawnLegendary, _tmpTextForSpawnLegendary,
-                       "Guaranteed Legendary in");
-        StartGuarantee(RarityBrainRoot::MYTHIC, _timeSpawnMythic, _tmpTextForSpawnMythic, "Guaranteed Mythic in");
+                       guaranteedLegendaryText);
+        StartGuarantee(RarityBrainRoot::MYTHIC, _timeSpawnMythic, _tmpTextForSpawnMythic, guaranteedMythicText);
     }
     GameSingleton::Instance()->playAreaController = this;
     EnvironmentSignal::CurrentEnvironment().Observe(*this, [this](EnvironmentState now) { _typeMode = ModeOf(now); });
@@ -66,11 +68,14 @@ BrainRootSource PlayAreaController::GetSourceByMode() const {
     return Rng().Value() <= kVariantChance ? VariantOf(_typeMode) : BrainRootSource::Normal;
 }
 
+const BrainRootConfig* PlayAreaController::GenerateBrainRoot() const {
+    const bool rainbow = GetSourceByMode() == BrainRootSource::Rainbow;
+    return RollKind(rainbow ? BrainRootSource::Rainbow : BrainRootSource::Normal, RollRarity(_brainRootTiers));
+}
+
 void PlayAreaController::SpawnBrainRoot(int amount) {
     for (int i = 0; i < amount; ++i) {
-        const bool rainbow = GetSourceByMode() == BrainRootSource::Rainbow;
-        const RarityBrainRoot rarity = RollRarity(_brainRootTiers);
-        const BrainRootConfig* config = RollKind(rainbow ? BrainRootSource::Rainbow : BrainRootSource::Normal, rarity);
+        const BrainRootConfig* config = GenerateBrainRoot();
         Drop(config, _typeMode == TypeMode::Fire && Rng().Value() <= kFireChance);
     }
 }

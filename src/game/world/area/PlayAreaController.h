@@ -34,6 +34,8 @@ protected:
 private:
     void StartGuarantee(RarityBrainRoot rarity, int seconds, Ref<ui::Text> label, const char* prefix);
     BrainRootSource GetSourceByMode() const;
+    /// A kind for the stock: normal, or in the fire half of the time rainbow.
+    const BrainRootConfig* GenerateBrainRoot() const;
     void Drop(const BrainRootConfig* config, bool burning);
 
     TypeMode _typeMode = TypeMode::Normal;

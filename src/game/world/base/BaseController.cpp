@@ -20,6 +20,10 @@ constexpr int kTutorialSlot = 3;
 void BaseController::Init() {
     UnlockFloor();
     UnlockBasement();
+    InitListFloor();
+}
+
+void BaseController::InitListFloor() {
     _floorControllers = GetObject().GetAllInChildren<FloorController>(Inactive::Include);
 }
 

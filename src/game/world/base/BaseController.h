@@ -53,6 +53,8 @@ protected:
     void Start() override;
 
 private:
+    void InitListFloor();
+
     int _idBase = 0;
     std::vector<Ref<FloorController>> _floorControllers;
 };

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/core/Events.h"
 #include "game/core/Popups.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/Utilities.h"
@@ -135,12 +134,9 @@ void SlotController::Rob() {
     if (!HaveBrainRoot() || !player) return;
     if (player->IsCarrying()) {
         ShowToast("Can't ROB");
-        return;
+    } else {
+        player->RobBrainRoot(*LetGo(), _idBase);
     }
-    player->stealBrainRot = true;
-    player->IdBaseSteal = _idBase;
-    player->CatchBrainRoot(*LetGo());
-    bus::Publish(Events::PlayerStealBrainRot{_idBase});
 }
 
 void SlotController::OnClickPlaceButton() {

@@ -113,7 +113,7 @@ void SlotController::SpawnBrainRootForSlotNpc() {
 }
 
 void SlotController::LoadSlot(const SaveDataSlot& record) {
-    const auto source = static_cast<BrainRootSource>(record.IndexSource);
+    const BrainRootSource source = ConvertFromIndexToBrainRootSource(record.IndexSource);
     const auto* config =
         ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfig(source, record.IdBrainRot);
     if (!config) return;
@@ -122,8 +122,13 @@ void SlotController::LoadSlot(const SaveDataSlot& record) {
     brainrot.Level = std::clamp(record.Level, 1, config->levelConfigs.MaxLevel());
     brainrot.SetFireMutation(record.HasFireMutation);
     brainrot.Init(*config, BrainRootSpawnType::BaseArea);
-    SetUp(brainrot);
     _increaseCoins.Set(record.Coins);
+    SetUpForLoadSlot(brainrot);
+}
+
+void SlotController::SetUpForLoadSlot(BrainRootController& brainrot) {
+    SetUp(brainrot);
+    ShowIncreaseCoins(UncollectedCoins());
 }
 
 std::optional<SaveDataSlot> SlotController::SaveSlot() const {
@@ -135,7 +140,7 @@ std::optional<SaveDataSlot> SlotController::SaveSlot() const {
                         .Coins = UncollectedCoins(),
                         .IdBrainRot = config.ID,
                         .Level = _brainRootController->Level,
-                        .IndexSource = static_cast<int>(config.Source),
+                        .IndexSource = ConvertFromBrainRootSourceToIndex(config.Source),
                         .HasFireMutation = _brainRootController->HasFireMutation()};
 }
 

@@ -61,7 +61,11 @@ public:
 
     /// A record of an unknown kind is skipped, and a level outside the table becomes the nearest one.
     void LoadSlot(const SaveDataSlot& record);
+    /// As `SetUp`, but the display shows the coins that are waiting.
+    void SetUpForLoadSlot(BrainRootController& brainrot);
     std::optional<SaveDataSlot> SaveSlot() const;
+    static int ConvertFromBrainRootSourceToIndex(BrainRootSource source) { return static_cast<int>(source); }
+    static BrainRootSource ConvertFromIndexToBrainRootSource(int index) { return static_cast<BrainRootSource>(index); }
 
     /// Hands the brainrot to a rival. The slot must be filled; its uncollected coins wait for the next brainrot.
     BrainRootController& BotSteal(Object& thief);

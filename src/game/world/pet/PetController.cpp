@@ -19,8 +19,10 @@ void PetController::Start() {
     if (const auto game = GameController::Instance()) Follow(*game->player);
     if (isFlyingPet) {
         flyHeight = kFlyingPetHeight;
+        _movementStrategy = std::make_unique<pet::FlyingPetMovement>(flyHeight);
     } else {
         groundHeight = kWalkingPetHeight;
+        _movementStrategy = std::make_unique<pet::GroundPetMovement>(groundHeight);
     }
     _phaseOffset = Rng().Float(0, 2 * kPi);
     SwitchState(IdleState);
@@ -62,13 +64,9 @@ void PetController::PatrolAroundPlayer() {
     const Vec3 away = Position() - centre;
     const Vec3 push = Normalized(away) * std::max(0.f, minDistanceFromPlayer - Length(away)) * avoidanceForce;
 
-    const Vec3 target = AdjustFinalTarget(leashed + push);
+    const Vec3 target = _movementStrategy->AdjustFinalTarget(leashed + push, *player);
     GetObject().SetPosition(Lerp(Position(), target, Time::RealDelta() * patrolSpeed));
     Face(Flat(target - Position()));
-}
-
-Vec3 PetController::AdjustFinalTarget(Vec3 rawTarget) const {
-    return {rawTarget.x, player->Position().y + (isFlyingPet ? flyHeight : groundHeight), rawTarget.z};
 }
 
 void PetController::Face(Vec3 step) {

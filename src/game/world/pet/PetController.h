@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/Fwd.h"
+#include "game/world/pet/PetMovement.h"
 #include "game/world/pet/PetStates.h"
 
 namespace game {
@@ -41,11 +42,10 @@ protected:
 
 private:
     void Follow(Object& realPlayer);
-    /// Puts a target at the pet's height above the player.
-    Vec3 AdjustFinalTarget(Vec3 rawTarget) const;
     void Face(Vec3 step);
 
     pet::IPetState* _currentState = nullptr;
+    std::unique_ptr<pet::IPetMovement> _movementStrategy;
     float _timeCounter = 0;
     float _phaseOffset = 0;
 };

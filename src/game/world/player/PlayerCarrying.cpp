@@ -42,6 +42,19 @@ void ThirdPersonController::CatchBrainRoot(BrainRootController& brainrot) {
     StealModeManager::Current()->AutoFindSlot();
 }
 
+void ThirdPersonController::RobBrainRoot(BrainRootController& brainrot, int robbedBase) {
+    EndRobbery();
+    stealBrainRot = true;
+    IdBaseSteal = robbedBase;
+    CatchBrainRoot(brainrot);
+    bus::Publish(Events::PlayerStealBrainRot{robbedBase});
+}
+
+void ThirdPersonController::EndRobbery() {
+    if (!std::exchange(stealBrainRot, false)) return;
+    bus::Publish(Events::PlayerStealBrainRotDone{std::exchange(IdBaseSteal, -1)});
+}
+
 void ThirdPersonController::DropBrainRoot() {
     if (!_kidNap) return;
     if (_brainRootController) {
@@ -59,10 +72,7 @@ BrainRootController* ThirdPersonController::DeliverBrainRoot() {
     BrainRootController* brainrot = _brainRootController.Get();
     if (!brainrot) return nullptr;
     EndCarry();
-    if (stealBrainRot) {
-        stealBrainRot = false;
-        bus::Publish(Events::PlayerStealBrainRotDone{std::exchange(IdBaseSteal, -1)});
-    }
+    EndRobbery();
     const BrainRootConfig& config = brainrot->Config();
     ServiceLocator::Resolve<BrainRootDataController>().SetBrainRotIsCollected(config.Source, config.ID);
     return brainrot;

@@ -104,8 +104,12 @@ void ThirdPersonController::GroundedCheck() {
     }
 }
 
+Vec2 ThirdPersonController::Stick() const {
+    return _isStunned ? Vec2(0) : _input->move;
+}
+
 float ThirdPersonController::InputMagnitude() const {
-    return _input->analogMovement ? Length(_input->move) : 1;
+    return _input->analogMovement ? Length(Stick()) : 1;
 }
 
 void ThirdPersonController::Accelerate(float current, float target, bool atOnce) {
@@ -120,7 +124,7 @@ void ThirdPersonController::Accelerate(float current, float target, bool atOnce)
 }
 
 void ThirdPersonController::Move() {
-    const Vec2 stick = _input->move;
+    const Vec2 stick = Stick();
     const Ref<ModeManager> mode = ModeManager::Current();
     const float target = IsTilted(stick) ? GetCurrenSpeed() + (mode ? mode->PlayerSpeedBonus() : 0) : 0;
     Accelerate(Length(Flat(_ownVelocity)), target, GameModeManager::Instance()->IsFindMode());
@@ -139,7 +143,7 @@ void ThirdPersonController::Move() {
 }
 
 void ThirdPersonController::MoveClimb() {
-    const Vec2 stick = _input->move;
+    const Vec2 stick = Stick();
     Accelerate(std::abs(_ownVelocity.y), std::abs(stick.y) > 0.01f ? ClimbSpeed : 0, false);
     _verticalVelocity = 0;
     _controller->Move(kUp * (stick.y < 0 ? -_speed : _speed) * Time::Delta());
@@ -148,7 +152,7 @@ void ThirdPersonController::MoveClimb() {
     if (stick.y < 0 && Grounded) _isClimb = false;
 }
 
-void ThirdPersonController::Drift() {
+void ThirdPersonController::Attack() {
     if (Length(_knockbackVelocity) <= kSlowestDrift) return;
     _controller->Move(_knockbackVelocity * Time::Delta());
     _knockbackVelocity = Lerp(_knockbackVelocity, Vec3(0), knockbackDecay * Time::Delta());

@@ -75,19 +75,19 @@ void ThirdPersonController::Update() {
     HandleAttackInput();
     JumpAndGravity();
     GroundedCheck();
-    if (_isStunned) _input->move = {};
     if (_isClimb && !_usingJetPack) {
         MoveClimb();
     } else {
         Move();
     }
-    Drift();
+    Attack();
     _animator->SetBool("Carry", _kidNap);
 }
 
 void ThirdPersonController::SetAnimator(Animator& animator) {
     _animator = animator;
     animator.SetBool("Grounded", Grounded);
+    animator.SetBool("IsClimb", _isClimb);
     if (_usingJetPack) animator.SetTrigger("Flying");
 }
 
@@ -145,7 +145,7 @@ void ThirdPersonController::OnTriggerEnter(Collider& other) {
         _isDeath = true;
         if (GameModeManager::Instance()->IsEscapeMode()) {
             // The throw can outrun a wave, which then catches up: that is still one catch.
- if (!_sweptAway.IsRunning()) _sweptAway = StartTask(GetSweptAway(other.GetObject()));
+            if (!_sweptAway.IsRunning()) _sweptAway = StartTask(GetSweptAway(other.GetObject()));
         } else {
             ReSpawn();
         }
@@ -163,10 +163,16 @@ void ThirdPersonController::OnTriggerExit(Collider& other) {
 
 void ThirdPersonController::OnAnimationEvent(const AnimationEvent& event) {
     if (event.weight <= 0.5f) return;
-    if (event.name == "OnLand") Sounds().PlaySound(LandingAudioClip, FootstepAudioVolume);
-    if (event.name == "OnFootstep" && !FootstepAudioClips.empty()) {
-        Sounds().PlaySound(Rng().Pick(FootstepAudioClips), FootstepAudioVolume);
-    }
+    if (event.name == "OnFootstep") OnFootstep();
+    if (event.name == "OnLand") OnLand();
+}
+
+void ThirdPersonController::OnFootstep() const {
+    if (!FootstepAudioClips.empty()) Sounds().PlaySound(Rng().Pick(FootstepAudioClips), FootstepAudioVolume);
+}
+
+void ThirdPersonController::OnLand() const {
+    Sounds().PlaySound(LandingAudioClip, FootstepAudioVolume);
 }
 
 }  // namespace game

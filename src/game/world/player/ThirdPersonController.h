@@ -99,6 +99,8 @@ public:
     /// Ends the carry because a slot or a well takes the brainrot: its kind counts as collected and a robbery is over.
     /// Null when nothing is carried.
     BrainRootController* DeliverBrainRoot();
+    /// Takes a brainrot from a rival's base. An earlier robbery whose loot was lost on the way is over.
+    void RobBrainRoot(BrainRootController& brainrot, int robbedBase);
     bool IsCarrying() const { return _kidNap; }
     Ref<BrainRootController> CarriedBrainRoot() const { return _brainRootController; }
     bool InPlayArea() const { return _inPlayArea; }
@@ -143,11 +145,17 @@ private:
     void Move();
     void MoveClimb();
     void Accelerate(float current, float target, bool atOnce);
+    /// Level during a stun. The input record is left alone, so that a stick that was held throughout counts again.
+    Vec2 Stick() const;
     float InputMagnitude() const;
-    void Drift();
+    /// The drift that an attack on the body, or a bounce, has left.
+    void Attack();
+    void OnFootstep() const;
+    void OnLand() const;
 
     void CheckKidNapBrainRot();
     void EndCarry();
+    void EndRobbery();
 
     void HandleAttackInput();
     void LandHit();
