@@ -29,6 +29,10 @@ TEST_F(CheatPanelTest, HidesTheButtonBarWhoseCounterStillFollowsTheCoins) {
     Tap("showUiButton");
     Wait(1.1f);
     EXPECT_THAT(Texts("moneyText"), testing::ElementsAre("20M"));
+
+    KillAndRestart();
+    Play(GameMode::DontWakeBrainrot);
+    EXPECT_EQ(Coins(), 20'000'200);
 }
 
 TEST_F(CheatPanelTest, LoadingArtworkFadesInExceptInReviewMode) {

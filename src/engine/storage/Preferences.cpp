@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/RunLocal.h"
+#include "engine/storage/CheckedJson.h"
 #include "engine/storage/SaveFiles.h"
 
 namespace engine {
@@ -24,10 +25,11 @@ json& Values() {
     return RunLocal<PreferenceValues>().values;
 }
 
-template <class T>
-T ReadPreference(const std::string& key, bool (json::*hasType)() const noexcept, const T& fallback) {
+/// Null for a key that is absent.
+const json& Stored(const std::string& key) {
+    static const json kAbsent;
     const auto found = Values().find(key);
-    return found != Values().end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+    return found == Values().end() ? kAbsent : *found;
 }
 
 void WritePreference(const std::string& key, json value) {
@@ -51,13 +53,14 @@ void Preferences::DeleteAll() {
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
-    return ReadPreference(key, &json::is_number_integer, fallback);
+    return NumberIn<int>(Stored(key)).value_or(fallback);
 }
 float Preferences::GetFloat(const std::string& key, float fallback) {
-    return ReadPreference(key, &json::is_number, fallback);
+    return NumberIn<float>(Stored(key)).value_or(fallback);
 }
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
-    return ReadPreference(key, &json::is_string, fallback);
+    const json& stored = Stored(key);
+    return stored.is_string() ? stored.get<std::string>() : fallback;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Small values by key, kept in "preferences.json" under the rules of every save file. Each change is saved. A key
-/// that is absent, or holds another type, reads as the fallback.
+/// that is absent, or holds another type or a number that does not fit, reads as the fallback.
 struct Preferences {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

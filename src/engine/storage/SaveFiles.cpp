@@ -13,6 +13,7 @@
 #include "engine/core/App.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/storage/CheckedJson.h"
 
 namespace engine::saves {
 namespace {
@@ -136,7 +137,7 @@ LoadResult Load(const std::string& name, const std::function<void(const nlohmann
         if (!fs::exists(PathOf(name))) return {Status::Missing, {}};
         std::ifstream file(PathOf(name), std::ios::binary);
         if (!file) throw std::runtime_error("it cannot be opened");
-        const auto record = nlohmann::json::parse(file);
+        const nlohmann::json record = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
         if (!record.is_object()) throw std::runtime_error("it holds no record");
         read(record);
         return {};

@@ -1,6 +1,6 @@
 #include "game/core/AssetLoader.h"
 
-#include <unistd.h>
+#include <fstream>
 
 #include "engine/core/App.h"
 #include "engine/scene/Scenes.h"
@@ -40,7 +40,7 @@ ContentHandle AssetLoader::LoadAssetAsync(const std::string& key, AssetTag tag) 
 Task<Sprite> AssetLoader::LoadSprite(std::string key, AssetTag) {
     co_await NextFrame();
     const std::string path = App().AssetPath("sprites/" + key + ".svg");
-    if (access(path.c_str(), R_OK) != 0) throw MissingContent("there is no sprite \"" + key + "\"");
+    if (!std::ifstream(path)) throw MissingContent("there is no sprite \"" + key + "\"");
     co_return Sprite(key);
 }
 

@@ -32,6 +32,7 @@ struct BrainRootConfig {
     LevelBrainRootData levelConfigs;
     std::string Name;
     BrainRootSource Source = BrainRootSource::Normal;
+    float bonus = 0;                   ///< An author's note; no rule reads it.
     mutable bool IsCollected = false;  ///< The find mode's mark; never saved from here.
     Sprite visual;
     game::RarityBrainRoot RarityBrainRoot = game::RarityBrainRoot::COMMON;

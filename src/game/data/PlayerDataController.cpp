@@ -1,5 +1,7 @@
 #include "game/data/PlayerDataController.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameModeManager.h"
@@ -32,11 +34,17 @@ int CountIn(const Progress& progress, int Progress::*counter) {
     return counter ? progress.*counter : 0;
 }
 
+int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
 }  // namespace
 
 Task<> PlayerDataController::Start() {
     log::Info(log::Tint::Yellow, "[Loading] PlayerDataController start");
     if (LoadRecord(GameConstants::PLAYER_DATA_FILE_PATH, _playerData).status != saves::Status::Loaded) SaveData();
+    // Only two modes have a copy; under any other the balance would never reach one.
+    if (_playerData.liveMode != GameMode::EscapeTsunamiForBrainrots) _playerData.liveMode = GameMode::DontWakeBrainrot;
     co_return;
 }
 
@@ -69,20 +77,20 @@ int PlayerDataController::GetProcessWish(TypeWish typeWish) const {
     return CountIn(_playerData.progress, CountersOf(typeWish).fed);
 }
 void PlayerDataController::SetProcessWish(TypeWish typeWish) {
-    SetCounter(CountersOf(typeWish).fed, GetProcessWish(typeWish) + 1);
+    SetProcessWish(typeWish, OneMore(GetProcessWish(typeWish)));
 }
-void PlayerDataController::ResetProcessWish(TypeWish typeWish) {
-    SetCounter(CountersOf(typeWish).fed, 0);
+void PlayerDataController::SetProcessWish(TypeWish typeWish, int count) {
+    SetCounter(CountersOf(typeWish).fed, count);
 }
 
 int PlayerDataController::GetProcessUnlockWish(TypeWish typeWish) const {
     return CountIn(_playerData.progress, CountersOf(typeWish).adsWatched);
 }
 void PlayerDataController::SetProcessUnlockWish(TypeWish typeWish) {
-    SetCounter(CountersOf(typeWish).adsWatched, GetProcessUnlockWish(typeWish) + 1);
+    SetProcessUnlockWish(typeWish, OneMore(GetProcessUnlockWish(typeWish)));
 }
-void PlayerDataController::ResetProcessUnlockWish(TypeWish typeWish) {
-    SetCounter(CountersOf(typeWish).adsWatched, 0);
+void PlayerDataController::SetProcessUnlockWish(TypeWish typeWish, int count) {
+    SetCounter(CountersOf(typeWish).adsWatched, count);
 }
 
 void PlayerDataController::SetCounter(int Progress::*counter, int value) {

@@ -45,11 +45,44 @@ public:
     int GetProcessWish(TypeWish typeWish) const;
     /// Counts one more.
     void SetProcessWish(TypeWish typeWish);
-    void ResetProcessWish(TypeWish typeWish);
+    void SetProcessWish(TypeWish typeWish, int count);
+    void ResetProcessWish(TypeWish typeWish) { SetProcessWish(typeWish, 0); }
     /// Ads watched towards unlocking a wishing well, in the same way.
     int GetProcessUnlockWish(TypeWish typeWish) const;
     void SetProcessUnlockWish(TypeWish typeWish);
-    void ResetProcessUnlockWish(TypeWish typeWish);
+    void SetProcessUnlockWish(TypeWish typeWish, int count);
+    void ResetProcessUnlockWish(TypeWish typeWish) { SetProcessUnlockWish(typeWish, 0); }
+
+    // The same counters, by well.
+    int ProcessWishGold() const { return GetProcessWish(TypeWish::Gold); }
+    int ProcessWishSnow() const { return GetProcessWish(TypeWish::Snow); }
+    int ProcessWishRainbow() const { return GetProcessWish(TypeWish::Rainbow); }
+    int ProcessWishDiamond() const { return GetProcessWish(TypeWish::Diamond); }
+    int ProcessWishBloodMoon() const { return GetProcessWish(TypeWish::BloodMoon); }
+    int ProcessWishGalaxy() const { return GetProcessWish(TypeWish::Galaxy); }
+    int ProcessWishUndead() const { return GetProcessWish(TypeWish::Undead); }
+    void SetProcessWishGold(int count) { SetProcessWish(TypeWish::Gold, count); }
+    void SetProcessWishSnow(int count) { SetProcessWish(TypeWish::Snow, count); }
+    void SetProcessWishRainbow(int count) { SetProcessWish(TypeWish::Rainbow, count); }
+    void SetProcessWishDiamond(int count) { SetProcessWish(TypeWish::Diamond, count); }
+    void SetProcessWishBloodMoon(int count) { SetProcessWish(TypeWish::BloodMoon, count); }
+    void SetProcessWishGalaxy(int count) { SetProcessWish(TypeWish::Galaxy, count); }
+    void SetProcessWishUndead(int count) { SetProcessWish(TypeWish::Undead, count); }
+
+    int ProcessUnlockWishGold() const { return GetProcessUnlockWish(TypeWish::Gold); }
+    int ProcessUnlockWishSnow() const { return GetProcessUnlockWish(TypeWish::Snow); }
+    int ProcessUnlockWishRainbow() const { return GetProcessUnlockWish(TypeWish::Rainbow); }
+    int ProcessUnlockWishDiamond() const { return GetProcessUnlockWish(TypeWish::Diamond); }
+    int ProcessUnlockWishBloodMoon() const { return GetProcessUnlockWish(TypeWish::BloodMoon); }
+    int ProcessUnlockWishGalaxy() const { return GetProcessUnlockWish(TypeWish::Galaxy); }
+    int ProcessUnlockWishUndead() const { return GetProcessUnlockWish(TypeWish::Undead); }
+    void SetProcessUnlockWishGold(int count) { SetProcessUnlockWish(TypeWish::Gold, count); }
+    void SetProcessUnlockWishSnow(int count) { SetProcessUnlockWish(TypeWish::Snow, count); }
+    void SetProcessUnlockWishRainbow(int count) { SetProcessUnlockWish(TypeWish::Rainbow, count); }
+    void SetProcessUnlockWishDiamond(int count) { SetProcessUnlockWish(TypeWish::Diamond, count); }
+    void SetProcessUnlockWishBloodMoon(int count) { SetProcessUnlockWish(TypeWish::BloodMoon, count); }
+    void SetProcessUnlockWishGalaxy(int count) { SetProcessUnlockWish(TypeWish::Galaxy, count); }
+    void SetProcessUnlockWishUndead(int count) { SetProcessUnlockWish(TypeWish::Undead, count); }
 
     /// The filled slots of each floor.
     SaveDataSlots& DataSlots1() { return _playerData.dataSlots1; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/CheckedJson.h"
 
 namespace game {
 namespace {
@@ -49,11 +50,18 @@ void Decode(const json& stored, T& value) {
         VisitFields(value, [&stored](const char* name, auto& field) {
             if (stored.contains(name)) Decode(stored[name], field);
         });
-    } else if constexpr (std::is_same_v<T, SaveDataSlots>) {
+    } else if constexpr (requires { typename T::mapped_type; }) {
         value.clear();
-        for (const json& slot : stored.get_ref<const json::array_t&>()) Decode(slot, value.emplace_back());
+        for (const auto& [key, entry] : stored.get_ref<const json::object_t&>()) Decode(entry, value[key]);
+    } else if constexpr (std::ranges::range<T>) {
+        value.clear();
+        for (const json& entry : stored.get_ref<const json::array_t&>()) {
+            typename T::value_type element{};
+            Decode(entry, element);
+            value.insert(value.end(), element);
+        }
     } else {
-        value = stored.get<T>();
+        value = ReadAs<T>(stored);
     }
 }
 

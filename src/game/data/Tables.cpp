@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/core/GameConstants.h"
+#include "game/data/TableDrafts.h"
 #include "game/data/TableRow.h"
 
 namespace game {
@@ -10,10 +11,16 @@ namespace {
 
 using namespace GameConstants;
 
-int ReadId(const TableRow& row, size_t position) {
-    const int id = row.Int("id");
-    if (std::cmp_not_equal(id, position + 1)) row.Reject("id", std::to_string(position + 1));
-    return id;
+/// One config for each row, filled by `read`. The rows must be in the order of their ids.
+template <class Config, class Reader>
+std::vector<Config> ReadConfigs(const std::vector<TableRow>& rows, Reader read) {
+    std::vector<Config> configs = NumberedConfigs<Config>(rows.size());
+    for (Config& config : configs) {
+        const TableRow& row = rows[config.ID - 1];
+        if (row.Int("id") != config.ID) row.Reject("id", std::to_string(config.ID));
+        read(row, config);
+    }
+    return configs;
 }
 
 RarityBrainRoot ReadRarity(const TableRow& row) {
@@ -54,14 +61,12 @@ std::vector<BrainRootConfig> ReadBrainrots(BrainRootSource source) {
     const TableRow file = TableRow::Open("brainrots");
     const TableRow variant = file.Row("variants").Row(ToString(source));
     std::array<int, kRarityCount> kindsSoFar{};
-    std::vector<BrainRootConfig> configs;
-    for (const TableRow& row : file.Rows("kinds")) {
-        BrainRootConfig config{.ID = ReadId(row, configs.size()),
-                               .Name = row.Text("name"),
-                               .Source = source,
-                               .RarityBrainRoot = ReadRarity(row),
-                               .model = row.Text("model"),
-                               .finish = variant.Text("finish")};
+    return ReadConfigs<BrainRootConfig>(file.Rows("kinds"), [&](const TableRow& row, BrainRootConfig& config) {
+        config.Name = row.Text("name");
+        config.Source = source;
+        config.RarityBrainRoot = ReadRarity(row);
+        config.model = row.Text("model");
+        config.finish = variant.Text("finish");
         config.visual = Sprite::FromModel(config.model, config.finish);
         config.brainRootPrefab = Prefab(fmt::format("Brainrot/{}/{}", ToString(source), config.ID));
 
@@ -69,17 +74,12 @@ std::vector<BrainRootConfig> ReadBrainrots(BrainRootSource source) {
         const double income = file.Row("incomeByRarity").Number(ToString(config.RarityBrainRoot)) *
                               (1 + file.Number("incomeStepByKind") * rank) * variant.Number("income");
         config.levelConfigs = {DeriveLevels(file.Row("levels"), income), config.RarityBrainRoot};
-        configs.push_back(std::move(config));
-    }
-    return configs;
+    });
 }
 
 template <class Config>
 std::vector<Config> ReadItems(const std::string& table, const std::string& prefabFamily = {}) {
-    std::vector<Config> configs;
-    for (const TableRow& row : TableRow::Open(table).Rows("items")) {
-        Config config;
-        config.ID = ReadId(row, configs.size());
+    return ReadConfigs<Config>(TableRow::Open(table).Rows("items"), [&](const TableRow& row, Config& config) {
         config.name = row.Text("name");
         config.unLocked = row.Flag("owned");
         config.price = row.Int("price");
@@ -92,13 +92,11 @@ std::vector<Config> ReadItems(const std::string& table, const std::string& prefa
         }
         if constexpr (std::same_as<Config, PetConfig>) config.flying = row.Flag("flying");
         if constexpr (std::same_as<Config, GearConfig>) config.discription = row.Text("description");
-        configs.push_back(std::move(config));
-    }
-    return configs;
+    });
 }
 
 /// Single precision throughout, with halves rounded to even.
-std::vector<RebuildConfig> ReadRebuildLevels() {
+std::vector<RebuildConfig> CreateRebuildDataBase() {
     const TableRow rule = TableRow::Open("rebuild");
     const auto number = [&rule](const char* field) { return static_cast<float>(rule.Number(field)); };
     std::vector<RebuildConfig> configs;
@@ -142,7 +140,7 @@ void RegisterTables() {
     RegisterTable(WING_DATA_PATH, [] { return ReadItems<WingConfig>("wings", "Wing"); });
     RegisterTable(PET_DATA_PATH, [] { return ReadItems<PetConfig>("pets", "Pet"); });
     RegisterTable(GEAR_DATA_PATH, [] { return ReadItems<GearConfig>("gear"); });
-    RegisterTable(REBUILD_DATA_PATH, ReadRebuildLevels);
+    RegisterTable(REBUILD_DATA_PATH, CreateRebuildDataBase);
 }
 
 }  // namespace game

@@ -45,6 +45,9 @@ public:
     /// Gated by readiness alone.
     void QuickShowAppOpenAdIfReady();
 
+    /// Nothing of the manager outlasts the run.
+    void Save() {}
+
 protected:
     void OnCreate() override;
     void Start() override;

@@ -21,6 +21,8 @@ public:
     /// Deletes every preference.
     static void ClearData();
 
+    Signal<> OnShowRatePopup;  ///< For a store's rating prompt; this platform has none to raise it.
+
     /// An activation timer has run out while interstitials were active. It stays set for the run.
     bool isReadyShowInter = false;
 
@@ -40,6 +42,11 @@ public:
 
     /// Saves the main camera's picture in each of `screenSize_IOS` to the user's Downloads folder.
     void TakeScreenShot();
+
+    // Hooks with no work in this game: popups are built as they open, and the cheats are `CheatManager`'s.
+    void PreLoadPopup() {}
+    void RemoveAds() {}
+    void AddMoreCoin() {}
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/CheckedJson.h"
 #include "game/core/GameMode.h"
 
 namespace game {
@@ -32,11 +33,6 @@ std::string WithoutTrailingCommas(std::string json) {
     return json;
 }
 
-template <class T>
-void ReadMember(const nlohmann::json& entry, const char* name, T& field) {
-    if (entry.contains(name) && !entry[name].is_null()) entry[name].get_to(field);
-}
-
 void ReadEntry(const nlohmann::json& json, AdsMonetizeEntity& entry) {
     ReadMember(json, "isActive", entry.isActive);
     ReadMember(json, "isFirstShow", entry.isFirstShow);
@@ -53,7 +49,7 @@ void ReadEntry(const nlohmann::json& json, MinigameEntity& entry) {
 
 template <class Entries>
 Entries ParseEntries(const std::string& text) {
-    const auto json = nlohmann::json::parse(WithoutTrailingCommas(text));
+    const nlohmann::json json = ParseJson(WithoutTrailingCommas(text));
     if (!json.is_object()) throw std::invalid_argument("it is not a JSON object");
     Entries entries;
     for (const auto& [key, entry] : json.items()) {
@@ -67,6 +63,13 @@ template <class Entry>
 Entry EntryOrDefault(const std::map<std::string, Entry>& entries, const std::string& key) {
     const auto found = entries.find(key);
     return found == entries.end() ? Entry{} : found->second;
+}
+
+void LogCards(const MinigameRemoteConfigs::Entries& cards) {
+    for (const auto& [key, entry] : cards) {
+        log::Info("Key: {} | isLock: {} | ranking: {} | popular: {}", key, entry.isLock, entry.position,
+                  entry.popularity);
+    }
 }
 
 std::string MapKey(int index) {
@@ -101,10 +104,7 @@ AdsMonetizeEntity AdsMonetizeModel::GetAdsRemoteConfig(AdsMonetizeType type) con
 MinigameRemoteConfigs::MinigameRemoteConfigs() : minigames(ParseEntries<Entries>(DEFAULT_MINIGAME_JSON)) {}
 
 MinigameRemoteConfigs::MinigameRemoteConfigs(Entries entries) : minigames(std::move(entries)) {
-    for (const auto& [key, entry] : minigames) {
-        log::Info("Key: {} | isLock: {} | ranking: {} | popular: {}", key, entry.isLock, entry.position,
-                  entry.popularity);
-    }
+    LogCards(minigames);
 }
 
 MinigameRemoteConfigs MinigameRemoteConfigs::Parse(const std::string& json) {
@@ -119,6 +119,10 @@ MapRemoteConfigs::MapRemoteConfigs() {
     for (int index = 0; index <= static_cast<int>(MapType::Map24); ++index) {
         maps[MapKey(index)] = {.position = index + 1, .popularity = "Hot"};
     }
+}
+
+MapRemoteConfigs::MapRemoteConfigs(Entries entries) : maps(std::move(entries)) {
+    LogCards(maps);
 }
 
 MapEnty MapRemoteConfigs::GetMapRemoteConfig(MapType map) const {

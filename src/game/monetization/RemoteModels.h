@@ -64,18 +64,25 @@ struct MinigameRemoteConfigs {
     Entries minigames;
 };
 
-/// `Map1` to `Map24` are 0 to 23.
-enum class MapType { Map1 = 0, Map24 = 23 };
+// clang-format off
+enum class MapType {
+    Map1, Map2, Map3, Map4, Map5, Map6, Map7, Map8, Map9, Map10, Map11, Map12,
+    Map13, Map14, Map15, Map16, Map17, Map18, Map19, Map20, Map21, Map22, Map23, Map24
+};
+// clang-format on
 using MapEnty = MinigameEntity;
 
 /// Card settings by map. No mode has numbered maps at present.
 struct MapRemoteConfigs {
+    using Entries = std::map<std::string, MapEnty>;
+
     /// Every map unlocked, "Hot" and in its own place.
     MapRemoteConfigs();
+    explicit MapRemoteConfigs(Entries entries);
 
     MapEnty GetMapRemoteConfig(MapType map) const;
 
-    std::map<std::string, MapEnty> maps;
+    Entries maps;
 };
 
 }  // namespace game

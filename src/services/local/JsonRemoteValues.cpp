@@ -5,6 +5,7 @@
 
 #include "engine/async/Job.h"
 #include "engine/core/Fault.h"
+#include "engine/storage/CheckedJson.h"
 #include "engine/storage/SaveFiles.h"
 
 namespace services {
@@ -14,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLastActivatedFile = "remote-values.cache";
-constexpr int kDeepestNesting = 32;  ///< Writing a value back as text recurses.
 
 Download ReadSourceFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -27,10 +27,7 @@ Download ReadSourceFile(const std::string& path) {
 }
 
 std::map<std::string, std::string> ParseValues(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kDeepestNesting) throw std::invalid_argument("they are nested too deeply");
-        return true;
-    });
+    const nlohmann::json json = ParseJson(text);
     if (!json.is_object()) throw std::invalid_argument("they are not a JSON object");
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : json.items()) {

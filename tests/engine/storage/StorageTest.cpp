@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/storage/CheckedJson.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFiles.h"
 #include "support/EngineTest.h"
@@ -133,6 +134,39 @@ TEST_F(StorageTest, PreferencesOutliveTheRunAndKeepTheirTypes) {
     Preferences::DeleteAll();
     Restart();
     EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+TEST_F(StorageTest, NumberIsReadOnlyWhereItFits) {
+    const struct {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<int64_t> asLong;
+        bool fitsFloat = true;
+    } cases[] = {{"-7", -7, -7},
+                 {"2e3", 2000, 2000},
+                 {"2.5", {}, {}},
+                 {"2147483648", {}, 2'147'483'648},
+                 {"9223372036854775807", {}, INT64_MAX},
+                 {"9223372036854775808.0", {}, {}},
+                 {"-9223372036854775809", {}, {}},
+                 {"18446744073709551615", {}, {}},
+                 {"-1e300", {}, {}, false},
+                 {"true", {}, {}, false}};
+    for (const auto& [text, asInt, asLong, fitsFloat] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(NumberIn<int64_t>(ParseJson(text)), asLong);
+        WriteFile(data.File("preferences.json"), std::string("{\"n\": ") + text + "}");
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("n", 99), asInt.value_or(99));
+        EXPECT_EQ(Preferences::GetFloat("n", 99) != 99, fitsFloat);
+    }
+}
+
+TEST_F(StorageTest, BottomlessRecordIsDamagedInPlaceOfExhaustingTheStack) {
+    constexpr size_t kDepth = 500'000;
+    WriteFile(data.File("preferences.json"), "{\"n\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + "}");
+    EXPECT_FALSE(Preferences::HasKey("n"));
+    EXPECT_FALSE(ReadFile(data.File("preferences.json.damaged")).empty());
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/View.h"
 #include "game/core/AssetLoader.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/GameSingleton.h"
+#include "game/core/LookatCamera.h"
+#include "game/core/SimpleViewController.h"
 #include "game/core/Utilities.h"
+#include "game/screens/loading/LoadingTextEffects.h"
 #include "support/EngineTest.h"
 
 namespace test {
@@ -60,6 +66,64 @@ TEST_F(CoreTest, NumbersAndCountdownsAreFormatted) {
         Utilities::DisplayTime(label, seconds, "In");
         EXPECT_EQ(label.text, text);
     }
+    for (const auto& [seconds, hms, preAds, minutes] :
+         {std::tuple{0.f, "0h0m", "0:00", "00:00"}, {3725.f, "1h2m5s", "62:05", "62:05"}}) {
+        Utilities::DisplayTimeHms(label, seconds);
+        EXPECT_EQ(label.text, hms);
+        Utilities::DisplayTimePreAds(label, seconds);
+        EXPECT_EQ(label.text, preAds);
+        EXPECT_EQ(Extensions::FormatTime(seconds), minutes);
+    }
+}
+
+TEST_F(CoreTest, LookatCameraTurnsOnlyWhileALiveCameraSeesIt) {
+    Object& eye = Object::Create("eye").SetYaw(90).Add<Camera>().GetObject();
+    const Object& ahead = Object::Create("ahead", {10, 0, 2}).Add<LookatCamera>().GetObject();
+    const Object& behind = Object::Create("behind", {-10, 0, 0}).Add<LookatCamera>().GetObject();
+    const Object& aside = Object::Create("aside", {1, 0, 10}).Add<LookatCamera>().GetObject();
+    Step(2);
+    eye.SetYaw(80).SetActive(false);
+    Step();
+    EXPECT_NEAR(ahead.Forward().x, 1, 1e-4f);
+    EXPECT_EQ(behind.Rotation(), kNoRotation);
+    EXPECT_EQ(aside.Rotation(), kNoRotation);
+}
+
+TEST_F(CoreTest, WorldPointIsFoundOnACanvas) {
+    Object::Create("eye").Add<Camera>().fieldOfView = 90;
+    const auto& canvas = Object::Create("canvas").Add<ui::Canvas>();
+    Step();
+    const Vec2 point = Utilities::ConvertWorldSpaceToCanvasPoint({0, 5, 10}, nullptr, canvas);
+    EXPECT_NEAR(point.x, 0, 0.01f);
+    EXPECT_NEAR(point.y, canvas.Size().y / 4, 0.01f);
+}
+
+TEST_F(CoreTest, OpeningAViewLeavesThePreviousOneShown) {
+    SimpleViewController views;
+    for (const char* name : {"GameView", "Other"}) {
+        auto& view = Object::Create(name).Add<ui::View>();
+        view.showOnStart = false;
+        views.ViewRegister(name, view);
+    }
+    Step();
+    EXPECT_FALSE(views.GetView()->IsOpen());
+    EXPECT_FALSE(views.OpenView("Unknown"));
+    const Ref<ui::View> first = views.OpenView("GameView"), second = views.OpenView("Other");
+    RunFor(1);
+    EXPECT_EQ(first->State(), ui::Visibility::Visible);
+    EXPECT_EQ(second->State(), ui::Visibility::Visible);
+}
+
+TEST_F(CoreTest, WaveLiftsItsLabelAndLeavesItThere) {
+    Object& label = Object::Create("label", {3, -20, 0});
+    auto& text = label.Add<ui::Text>();
+    text.text = "Loading";
+    label.Add<LoadingTextWave>().text = text;
+    for (float height = -20; Time::Now() < 1.5; height = label.LocalPosition().y) {
+        Step();
+        ASSERT_GE(label.LocalPosition().y, height - 1e-4f) << Time::Now();
+    }
+    EXPECT_EQ(label.LocalPosition(), Vec3(3, 10, 0));
 }
 
 class AssetLoaderTest : public EngineTest {
@@ -109,6 +173,24 @@ TEST_F(AssetLoaderTest, TemplatesLoadAndTheirInstancesGoWithTheirTag) {
     loader.CleanAssetWithTag(AssetTag::GameUi);
     Step();
     EXPECT_FALSE(box);
+}
+
+TEST_F(AssetLoaderTest, SpritesAndScenesLoadByKey) {
+    EXPECT_EQ(Await(loader.LoadSprite("icons/coin", AssetTag::GameUi)), Sprite("icons/coin"));
+
+    Ref<Object> car;
+    scenes::Register("Garage", {.build = [&car] { car = Object::Create("car"); }});
+    ExpectFaults(3);
+    Await(loader.LoadSprite("icons/nothing", AssetTag::GameUi));
+    Launch(loader, loader.LoadScene("Nowhere"));
+    Launch(loader, loader.UnloadScene("Garage"));
+
+    const Handle loading = Launch(loader, loader.LoadScene("Garage"));
+    Step(5);
+    EXPECT_TRUE(car && !loading.IsRunning());
+    Launch(loader, loader.UnloadScene("Garage"));
+    Step(2);
+    EXPECT_FALSE(car);
 }
 
 TEST_F(AssetLoaderTest, UnknownKeyFailsWhoeverWaitsForIt) {

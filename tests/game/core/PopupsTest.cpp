@@ -85,6 +85,22 @@ TEST_F(PopupsTest, NewPopupIsDrawnAboveAllOthersAndBackClosesOneAtATime) {
     EXPECT_THAT(OpenPopups(), ElementsAre("C", "B"));
 }
 
+TEST_F(PopupsTest, PopupsAreHiddenByPolicyByNameOrFromTheTop) {
+    PopupDirector& director = PopupDirector::Get();
+    const Ref<PopupBase> a = OpenPopup("A");
+    OpenPopup("B");
+    ui::Popup& c = *ui::Popup::Get("C");
+    c.hideOnBackButton = false;
+    director.AddPopupToStack(c, HideCurrent(), ui::Popup::kMaxSortingOrder, "None");
+    EXPECT_THAT(OpenPopups(), ElementsAre("A", "C"));
+
+    director.HidePopupOfStack(a->Require<ui::Popup>(), "Another");
+    director.HideTopPopupOfStack("None");
+    EXPECT_THAT(OpenPopups(), ElementsAre("A"));
+    director.HidePopupOfStack(a->Require<ui::Popup>(), "None");
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
 TEST_F(PopupsTest, SecondToastIsIgnoredAndTheFirstLeavesByItselfWhilePlayIsPaused) {
     OpenPopup("B");
     const size_t objects = scenes::Roots().size();

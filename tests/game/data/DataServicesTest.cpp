@@ -94,5 +94,18 @@ TEST_F(DataTest, SwitchesAreStoredAndMuteTheNextRun) {
     EXPECT_TRUE(Sounds().EffectsMuted());
 }
 
+TEST_F(DataTest, LoadingAgainKeepsWhatWasGrantedAndDestroyedSettingsStopListening) {
+    auto& gear = Boot<GearDataController>();
+    gear.OnUnlockNewGear(3);
+    gear.LoadData();
+    Step(5);
+    EXPECT_TRUE(gear.IsGearUnlocked(3));
+
+    auto& settings = Load<SettingController>();
+    settings.Destroy();
+    bus::Publish(ToggleSoundEvent{false});
+    EXPECT_TRUE(settings.IsSoundOn());
+}
+
 }  // namespace
 }  // namespace test

@@ -87,9 +87,26 @@ TEST_F(PlayerDataTest, MissingFieldsTakeTheirDefaultsAndAWrongOneSpoilsTheRecord
     EXPECT_EQ(player->PriceUnlockFloor2(), 200'000);
     EXPECT_EQ(player->DataSlots1(), SaveDataSlots{{.IdSlot = 4}});
 
-    WriteFile(data.File("player.data"), R"({"coins": 5, "dataSlots1": [7]})");
+    for (const char* wrong :
+         {R"("dataSlots1": [7])", R"("dataSlots1": [{"Level": 1.5}])", R"("coins_EscapeMode": 1e300)",
+          R"("coins_EscapeMode": 18446744073709551615)", R"("liveMode": 4294967296)"}) {
+        WriteFile(data.File("player.data"), std::string(R"({"coins": 5, )") + wrong + "}");
+        Relaunch();
+        EXPECT_EQ(player->Coins(), 200) << wrong;
+    }
+}
+
+TEST_F(PlayerDataTest, OddButReadableValuesDoNoHarm) {
+    run.reset();
+    WriteFile(data.File("player.data"), R"({"liveMode": 77, "progress": {"processWishGold": 2147483647}})");
     Relaunch();
-    EXPECT_EQ(player->Coins(), 200);
+    player->SetProcessWish(TypeWish::Gold);
+    player->SetProcessUnlockWishDiamond(3);
+    player->SetCoins(9);
+    Enter(kMain);
+    EXPECT_EQ(player->ProcessWishGold(), INT_MAX);
+    EXPECT_EQ(player->GetProcessUnlockWish(TypeWish::Diamond), 3);
+    EXPECT_EQ(player->Coins(), 9);
 }
 
 }  // namespace

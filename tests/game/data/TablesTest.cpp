@@ -1,4 +1,6 @@
 #include "DataTest.h"
+#include "game/data/SOManager.h"
+#include "game/data/TableDrafts.h"
 
 namespace test {
 namespace {
@@ -76,6 +78,23 @@ TEST_F(TablesTest, RebuildRowsFollowTheirRule) {
     EXPECT_EQ(rows[1].moneyReceived, 25'723);
     EXPECT_FLOAT_EQ(rows[19].multiplier, 5);
     EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &RebuildConfig::limit));
+}
+
+TEST_F(TablesTest, DraftIsNumberedAndFilledColumnByColumn) {
+    const auto draft = std::make_shared<BrainRootData>();
+    CreateSoundDataBase(*draft);
+    draft->configs[1].RarityBrainRoot = RarityBrainRoot::EPIC;
+    draft->configs[1].brainRootPrefab = Prefab("toast");
+    SetBonus(*draft, 7, RarityBrainRoot::EPIC);
+    SetIcon(*draft, {Sprite("tea"), Sprite::FromModel("toast"), Sprite("toast")});
+
+    const SOManager table{draft};
+    EXPECT_EQ(table.GetBrainRootConfigs().back().ID, 44);
+    EXPECT_EQ(table.GetBrainRootConfig(1).bonus, 7);
+    EXPECT_EQ(table.GetBrainRootConfig(1).visual, Sprite::FromModel("toast"));
+    EXPECT_EQ(table.GetBrainRootConfig(0).bonus, 0);
+    EXPECT_FALSE(table.GetBrainRootConfig(0).visual);
+    EXPECT_THROW(table.GetBrainRootConfig(-1), std::out_of_range);
 }
 
 TEST_F(TablesTest, MissingTableIsEmptyAndABrokenOneNamesItsField) {

@@ -65,6 +65,37 @@ TEST_F(AdsTest, RewardNeedsTheWholeCountdown) {
                                                      "show_rewarded_ads_click@gift", "show_rewarded_ads_sucess@gift"));
 }
 
+TEST_F(AdsTest, RewardGateIsPacedThoughNoShowingConsultsIt) {
+    Entry("Reward") = {{"isActive", true}, {"adsScriptActivationTime", 2}, {"cappingTime", 5}};
+    Boot();
+    MAXManager& ads = *MAXManager::Instance();
+    EXPECT_FALSE(ads.IsValidShowReward());
+    RunFor(2);
+    EXPECT_TRUE(ads.IsValidShowReward());
+    ASSERT_TRUE(TryRewarded());
+    RunFor(3.1f);
+    Tap("adClose");
+    RunFor(4);
+    EXPECT_FALSE(ads.IsValidShowReward());
+    RunFor(1);
+    EXPECT_TRUE(ads.IsValidShowReward());
+}
+
+TEST_F(AdsTest, BannerHidesUnderTheNoAdsSettingWhichClearingTheDataLifts) {
+    Entry("AOA") = {{"isActive", true}};
+    Boot();
+    ASSERT_TRUE(Shown("banner"));
+    Extensions::SetRemoveAds(true);
+    Extensions::HideBanner();
+    Extensions::ShowAOA();
+    EXPECT_FALSE(Shown("banner"));
+    EXPECT_EQ(AdOnScreen(), "none");
+
+    MonetizeManager::ClearData();
+    Extensions::ShowAOA();
+    EXPECT_EQ(AdOnScreen(), "appOpen");
+}
+
 TEST_F(AdsTest, RewardIsDroppedWhenItsCallerIsGone) {
     Boot();
     Extensions::ShowRewardVideo(Object::Create("Popup"), "gift", [this] { ++granted; });

@@ -54,6 +54,9 @@ TEST_F(RemoteConfigTest, ReadingStopsAtTheFirstUnusableValueAndNamesIt) {
         {"ads_monetize", {1, 2}},
         {"ads_monetize", {{"Banner", 7}}},
         {"ads_monetize", {{"Banner", {{"adsMax", "many"}}}}},
+        {"ads_monetize", {{"Banner", {{"adsMax", 2.5}}}}},
+        {"ads_monetize", {{"Banner", {{"cappingTime", 1e300}}}}},
+        {"minigames", {{"DontWakeBrainrot", {{"position", UINT64_MAX}}}}},
         {"npc_chasing_attack_times", nullptr},
         {"npc_chasing_attack_times", "12 s"},
         {"npc_chasing_attack_times", "nan"},
@@ -85,6 +88,13 @@ TEST_F(RemoteConfigTest, FailedFetchFallsBackOnTheDefaultsOrOnTheLastActivatedVa
     remote = {"not", "an", "object"};
     EXPECT_THAT(BootAndReadStderr(), HasSubstr("could not be fetched"));
     EXPECT_EQ(FireBaseHandle::Switches().npc_steal_brainrot_times, 7);
+}
+
+TEST_F(RemoteConfigTest, MapsAreNumberedFromOne) {
+    EXPECT_EQ(MapRemoteConfigs().GetMapRemoteConfig(MapType::Map24), (MapEnty{false, 24, "Hot"}));
+    const MapRemoteConfigs onlyOne({{"Map2", MapEnty{.isLock = true}}});
+    EXPECT_TRUE(onlyOne.GetMapRemoteConfig(MapType::Map2).isLock);
+    EXPECT_EQ(onlyOne.GetMapRemoteConfig(MapType::Map3), MapEnty{});
 }
 
 }  // namespace

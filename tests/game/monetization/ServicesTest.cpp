@@ -25,6 +25,12 @@ TEST_F(ServicesTest, EventsAreDroppedUntilAnalyticsIsUp) {
     Step(10);
     TrackingHandle::SendEvent("test_late", {{"placement", "a \"quoted\"\nplace"}});
     EXPECT_THAT(Events("test_"), ElementsAre("test_late@a \"quoted\"\nplace"));
+
+    for (const auto send : {TrackingHandle::ShowRewardVideo, TrackingHandle::ShowInterVideo}) send("bare");
+    EXPECT_EQ(Lines("analytics.jsonl").back()["parameters"], json::object());
+    EXPECT_EQ(std::ranges::count(Lines("analytics.jsonl"), "bare", [](json line) { return line["event"]; }), 2);
+    AdjustHelper::LogAdjust("token");
+    EXPECT_EQ(Lines("attribution.jsonl").back()["event"], "token");
 }
 
 TEST_F(ServicesTest, PaidImpressionsReachAnalyticsAndAttribution) {
@@ -90,6 +96,7 @@ TEST_F(ServicesTest, FailedConsentUpdateHoldsNothingElseUp) {
     Step(10);
     GoTo("HomeScene");
     EXPECT_FALSE(GoogleMobileAdsConsentController::Instance()->umpReady);
+    EXPECT_TRUE(AppTrackingTransparencyController::Instance()->AttAuthorized);
     EXPECT_TRUE(Shown("banner"));
 }
 

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kSpeedNumberKey = "PLAYER_UPGRADE_SPEED_NBR";
 constexpr const char* kSpeedBonusKey = "PLAYER_SPEED_BONUS";
 constexpr int kFirstSpeedNumber = 1;
+// Far beyond what play reaches; they keep a damaged preference from overflowing prices and moves.
+constexpr int kHighestSpeedNumber = 1'000'000;
+constexpr float kHighestSpeedBonus = 10'000;
 constexpr float kShopGuideDelay = 2;
 
 }  // namespace
@@ -69,7 +72,7 @@ Object* EscapeTsunamiForBrainrotsManager::NearestBrainrot(Vec3 from) const {
 }
 
 int EscapeTsunamiForBrainrotsManager::PlayerUpgradeSpeedNbr() {
-    return Preferences::GetInt(kSpeedNumberKey, kFirstSpeedNumber);
+    return std::clamp(Preferences::GetInt(kSpeedNumberKey), kFirstSpeedNumber, kHighestSpeedNumber);
 }
 
 void EscapeTsunamiForBrainrotsManager::UpdatePlayerUpgradeSpeedNbr(int value, float speedBonus) {
@@ -79,7 +82,7 @@ void EscapeTsunamiForBrainrotsManager::UpdatePlayerUpgradeSpeedNbr(int value, fl
 }
 
 void EscapeTsunamiForBrainrotsManager::ReadSpeed() {
-    _playerSpeedBonus = Preferences::GetFloat(kSpeedBonusKey);
+    _playerSpeedBonus = std::clamp(Preferences::GetFloat(kSpeedBonusKey), 0.f, kHighestSpeedBonus);
     if (txtSpeed) txtSpeed->text = fmt::format("Speed:{}", PlayerUpgradeSpeedNbr());
     log::Info("Current Speed:{}", _playerSpeedBonus);
 }

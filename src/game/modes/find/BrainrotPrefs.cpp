@@ -2,19 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/CheckedJson.h"
 #include "engine/storage/Preferences.h"
 
 namespace game {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;  ///< For writing.
+using Stored = nlohmann::json;        ///< For reading.
+
+constexpr float kFarthestPlace = 100'000;
 
 /// Stands for a reference to an asset, which would mean nothing to a later run.
 const Json kAssetReference{{"instanceID", 0}};
 
 /// The member's items; none when it is missing.
-Json::array_t ListOf(const Json& record, const char* member) {
-    return record.value(member, Json::array_t{});
+Stored::array_t ListOf(const Stored& record, const char* member) {
+    return record.value(member, Stored::array_t{});
 }
 
 Json Write(const FoundBrainrot& found) {
@@ -29,9 +33,14 @@ Json Write(const FoundBrainrot& found) {
             {"brainRootPrefab", kAssetReference}};
 }
 
-FoundBrainrot ReadFound(const Json& stored) {
-    return {stored.value("ID", 0), stored.value("Name", ""), stored.value("Source", BrainRootSource::Normal),
-            stored.value("IsCollected", false), stored.value("RarityBrainRoot", RarityBrainRoot::COMMON)};
+FoundBrainrot ReadFound(const Stored& stored) {
+    FoundBrainrot found;
+    ReadMember(stored, "ID", found.ID);
+    ReadMember(stored, "Name", found.Name);
+    ReadMember(stored, "Source", found.Source);
+    ReadMember(stored, "IsCollected", found.IsCollected);
+    ReadMember(stored, "RarityBrainRoot", found.RarityBrainRoot);
+    return found;
 }
 
 Json Write(const BrainrotSpawnInfo& spawn) {
@@ -45,20 +54,31 @@ Json Write(const BrainrotSpawnInfo& spawn) {
             {"spawnType", spawn.spawnType}};
 }
 
-BrainrotSpawnInfo ReadSpawn(const Json& stored) {
-    const Json p = stored.value("position", Json::object());
-    const Json q = stored.value("rotation", Json::object());
-    return {stored.value("configId", 0),
-            stored.value("rarity", RarityBrainRoot::COMMON),
-            stored.value("source", BrainRootSource::Normal),
-            {p.value("x", 0.f), p.value("y", 0.f), p.value("z", 0.f)},
-            {q.value("w", 1.f), q.value("x", 0.f), q.value("y", 0.f), q.value("z", 0.f)},
-            stored.value("spawnType", BrainRootSpawnType::PlayArea)};
+template <class Vector>
+void ReadAxes(const Stored& record, const char* member, Vector& vector) {
+    constexpr const char* kAxes[] = {"x", "y", "z", "w"};
+    const Stored stored = record.value(member, Stored::object());
+    for (int axis = 0; axis < Vector::length(); ++axis) {
+        ReadMember(stored, kAxes[axis], vector[axis]);
+        if (std::abs(vector[axis]) > kFarthestPlace) throw std::out_of_range("a place lies far outside the map");
+    }
 }
 
-BrainrotSpawnMapData ReadLayout(const Json& stored) {
-    BrainrotSpawnMapData layout{.mapId = stored.value("mapId", 0)};
-    for (const Json& spawn : ListOf(stored, "spawns")) layout.spawns.push_back(ReadSpawn(spawn));
+BrainrotSpawnInfo ReadSpawn(const Stored& stored) {
+    BrainrotSpawnInfo spawn;
+    ReadMember(stored, "configId", spawn.configId);
+    ReadMember(stored, "rarity", spawn.rarity);
+    ReadMember(stored, "source", spawn.source);
+    ReadAxes(stored, "position", spawn.position);
+    ReadAxes(stored, "rotation", spawn.rotation);
+    ReadMember(stored, "spawnType", spawn.spawnType);
+    return spawn;
+}
+
+BrainrotSpawnMapData ReadLayout(const Stored& stored) {
+    BrainrotSpawnMapData layout;
+    ReadMember(stored, "mapId", layout.mapId);
+    for (const Stored& spawn : ListOf(stored, "spawns")) layout.spawns.push_back(ReadSpawn(spawn));
     return layout;
 }
 
@@ -79,14 +99,14 @@ void SetAside(const std::string& key, const std::string& text, const std::string
 
 /// The list that is the one member of the preference's text.
 template <class Item>
-std::vector<Item> LoadList(const char* key, const char* member, Item (*read)(const Json&)) {
+std::vector<Item> LoadList(const char* key, const char* member, Item (*read)(const Stored&)) {
     if (!Preferences::HasKey(key)) return {};
     const std::string text = Preferences::GetString(key);
     try {
         std::vector<Item> items;
-        for (const Json& stored : ListOf(Json::parse(text), member)) items.push_back(read(stored));
+        for (const Stored& stored : ListOf(ParseJson(text), member)) items.push_back(read(stored));
         return items;
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         SetAside(key, text, error.what());
         return {};
     }
