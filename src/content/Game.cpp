@@ -1,6 +1,8 @@
 #include "content/Game.h"
 
 #include "content/escape/EscapeScene.h"
+#include "content/find/CandyPeaks.h"
+#include "content/find/Canyon.h"
 #include "content/find/ToyTown.h"
 #include "content/home/HomeScene.h"
 #include "content/home/HomeView.h"
@@ -48,6 +50,8 @@ void RegisterContent() {
     RegisterStealScene();
     RegisterEscapeScene();
     RegisterToyTown();
+    RegisterCanyon();
+    RegisterCandyPeaks();
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ TEST_P(FindMapsTest, EveryMarkerCanBeReachedAndNowhereIsATrap) {
     EXPECT_THAT(Those(open.Traps(), [](Vec3) { return true; }), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest, testing::Values(FindMap{GameMode::FindTheBrainrot1, 172}),
+INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,
+                         testing::Values(FindMap{GameMode::FindTheBrainrot1, 172},
+                                         FindMap{GameMode::FindTheBrainrot2, 30},
+                                         FindMap{GameMode::FindTheBrainrot3, 30}),
                          [](const auto& info) { return std::string(ToString(info.param.mode)); });
 
 }  // namespace

@@ -24,6 +24,7 @@ using namespace game;
 using enum BrainRootSource;
 
 constexpr float kFindCameraDistance = 18;  ///< Leaves 12 of a tap's reach for what is ahead of the player.
+constexpr float kLandmarkPitch = 12;
 constexpr float kTapTargetSize = 8;
 constexpr float kFittingRange = 220;
 
@@ -117,6 +118,10 @@ FindKit::FindKit(int mapIndex, Vec3 start)
     _manager.OnTeleport.Connect(_manager, [](const Ref<Object>&) { Sounds().PlaySound(AudioClip("teleport")); });
     AddPlayRig(_manager, start, "music_find");
     scenes::Find<CameraLook>()->offset.z = -kFindCameraDistance;
+}
+
+void FindKit::LookUpAtStart() {
+    scenes::Find<CameraLook>()->startPitch = kLandmarkPitch;
 }
 
 void FindKit::Marker(Vec3 position, float yaw) {

@@ -45,6 +45,9 @@ public:
     /// Begins map 1, 2 or 3 with its manager, camera, controls and music. The player starts facing -z.
     FindKit(int mapIndex, Vec3 start);
 
+    /// Starts the camera nearly level, so that a tall landmark is in view.
+    void LookUpAtStart();
+
     /// A place for one brainrot, which needs a free space 4 across and 6 high and is found from 4.5 away, through walls
     /// too. Map 1 takes 172 of them, the others 30.
     void Marker(Vec3 position, float yaw = 0);

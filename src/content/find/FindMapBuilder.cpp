@@ -1,5 +1,6 @@
 #include "content/find/FindMapBuilder.h"
 
+#include "content/find/Landforms.h"
 #include "content/world/Props.h"
 #include "engine/graphics/ModelRenderer.h"
 
@@ -100,6 +101,14 @@ void FindMapBuilder::Patch(const Site& site, Vec3 centre, Vec2 size, Shape look)
     look.size = {size.x, 0.16f, size.y};
     look.bevel = 0;
     map.Decor(site.Place(look));
+}
+
+void FindMapBuilder::Trail(std::initializer_list<Vec3> corners, Color color) {
+    constexpr float kWidth = 10, kThickness = 0.1f;
+    for (auto to = corners.begin() + 1; to < corners.end(); ++to) {
+        map.Decor(Beam(to[-1], *to, {kWidth, kThickness}, color));
+        map.Decor({Form::Cylinder, *to, {kWidth, kThickness, kWidth}, color});
+    }
 }
 
 void FindMapBuilder::Animated(const std::string& name, Vec3 position, float yaw, float scale) {

@@ -42,6 +42,8 @@ public:
 
     /// A path, a rug or a pool, laid on the ground.
     void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look);
+    /// A path 10 wide from corner to corner.
+    void Trail(std::initializer_list<Vec3> corners, Color color);
     /// A model of the scenery whose parts move. It has no collider.
     void Animated(const std::string& name, Vec3 position, float yaw, float scale);
 };

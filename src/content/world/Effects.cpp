@@ -116,4 +116,19 @@ ParticleSettings Sparkles(Color color, Vec3 box) {
             .drawDistance = 120};
 }
 
+ParticleSettings Weather(const char* sprite, Vec3 drift, Spread size, std::vector<Color> colors, float rate) {
+    return {.sprite = Sprite(std::string("fx/") + sprite),
+            .burst = static_cast<int>(rate),
+            .rate = rate,
+            .lifetime = {3, 5},
+            .speed = {Length(drift) * 0.6f, Length(drift)},
+            .size = size,
+            .direction = Normalized(drift),
+            .cone = 15,
+            .box = {130, 50, 130},
+            .sway = 1,
+            .colors = std::move(colors),
+            .aroundCamera = true};
+}
+
 }  // namespace content::effects

@@ -22,5 +22,7 @@ ParticleSettings Flames();
 ParticleSettings Exhaust();
 /// Slow glints that rise within a box of this size.
 ParticleSettings Sparkles(Color color, Vec3 box);
+/// Fills the air around the camera with a sprite of the fx folder.
+ParticleSettings Weather(const char* sprite, Vec3 drift, Spread size, std::vector<Color> colors, float rate);
 
 }  // namespace content::effects

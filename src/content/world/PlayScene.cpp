@@ -82,22 +82,9 @@ void AddGuideLine() {
     guide.arrowHead->Add<ModelRenderer>("props/arrow_head");
 }
 
-/// Particles that fill the air around the camera.
 ParticleSystem& AddWeatherParticles(Object& parent, const char* sprite, Vec3 drift, Spread size,
                                     std::vector<Color> colors, float rate) {
-    return effects::Add(parent, sprite,
-                        {.sprite = Sprite(std::string("fx/") + sprite),
-                         .burst = static_cast<int>(rate),
-                         .rate = rate,
-                         .lifetime = {3, 5},
-                         .speed = {Length(drift) * 0.6f, Length(drift)},
-                         .size = size,
-                         .direction = Normalized(drift),
-                         .cone = 15,
-                         .box = {130, 50, 130},
-                         .sway = 1,
-                         .colors = std::move(colors),
-                         .aroundCamera = true});
+    return effects::Add(parent, sprite, effects::Weather(sprite, drift, size, std::move(colors), rate));
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The third find map, Candy Peaks.
+void RegisterCandyPeaks();
+
+}  // namespace content
