@@ -14,7 +14,7 @@ constexpr float kBankHeight = 3;
 constexpr float kBankTop = kGround + kBankHeight;
 constexpr float kShelterBack = kLaneHalfWidth + kShelterDepth;
 constexpr float kWalkHalfWidth = base::kGateWidth / 2;  ///< Of the planks from the gate to the lane.
-constexpr float kCoast = 150;  ///< From the middle of the lane.
+constexpr float kCoast = 150;                           ///< From the middle of the lane.
 constexpr float kBackCoast = kBeachBack + 45;
 constexpr float kSeaLevel = kGround - 2;
 constexpr float kSeaReach = 1500;
@@ -86,7 +86,8 @@ void AddShelter(MapBuilder& map, float side, float far) {
                                Striped(kSafeGreen, Color::Hex(0x8df58a), Pattern::Checker, 4.4f)));
     AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far, near), kSafeGreen, 14);
     for (const float z : {far - 0.8f, near + 0.8f}) {
-        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kBankHeight + 1.3f);
+        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen,
+                kBankHeight + 1.3f);
     }
     // One slim post carries the sign: whoever waits here must see up the lane.
     Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
@@ -105,7 +106,8 @@ void AddShelter(MapBuilder& map, float side, float far) {
                                                   .tint = kSafeGreen});
     }
     Object& shelter = map.root.AddChild("Shelter", At(side * (kLaneHalfWidth + kShelterDepth / 2), middle));
-    kit::Sign(shelter, "sign", {-side * 6, 22, -kShelterLength / 2}, "SAFE", kit::kGreen, {.size = {260, 120}, .width = 17, .range = 420});
+    kit::Sign(shelter, "sign", {-side * 6, 22, -kShelterLength / 2}, "SAFE", kit::kGreen,
+              {.size = {260, 120}, .width = 17, .range = 420});
 }
 
 void AddPoolMat(MapBuilder& map, int zone, const ZoneLook& look) {
@@ -136,8 +138,7 @@ void DressZone(MapBuilder& near, MapBuilder& far, int zone, float side) {
 
     const RarityStyle& rarity = StyleOf(ConvertRarityBrainRoot(zone));
     const Site board{At(side * (kLaneHalfWidth + 19), start - 32) + kUp * 12.f, -side * 18};
-    AddSignboard(near, board, side > 0 ? look.name : rarity.name, 27,
-                 side > 0 ? Color::Hex(look.wall) : rarity.color);
+    AddSignboard(near, board, side > 0 ? look.name : rarity.name, 27, side > 0 ? Color::Hex(look.wall) : rarity.color);
     for (const float x : {-9.f, 9.f}) {
         near.Decor(board.Place({.position = {x, -6, -0.6f}, .size = {1.2f, 8, 1}, .color = kWhite, .bevel = 0}));
     }
@@ -163,7 +164,8 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
 void AddBeach(MapBuilder& map, MapBuilder& dressing) {
     const auto lay = [&](Rect area, const Shape& look) { map.Decor(MapBuilder::Slab(area, kGround, look, 4)); };
     lay(Area(-kCoast, 0, kCoast, 4), Striped(kSafeGreen, kWhite, Pattern::StripesX, 5));
-    lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine), Striped(Color::Hex(0xd99a5b), Color::Hex(0xb97a40), Pattern::Planks, 5));
+    lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
+        Striped(Color::Hex(0xd99a5b), Color::Hex(0xb97a40), Pattern::Planks, 5));
     lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Striped(kSand, kSand.Shaded(0.95f), Pattern::StripesZ, 12));
     dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
@@ -174,8 +176,10 @@ void AddBeach(MapBuilder& map, MapBuilder& dressing) {
         dressing.Scatter({"palm", "umbrella", "palm"}, Beside(side, kBeachHalfWidth + 10, kCoast - 6, 8, kBeachBack),
                          kGround, 6, 72 + (side > 0), 1.6f);
         dressing.Stem("palm", At(side * base::kSpacing / 2, kGateLine + 12), side * 60, 1.2f);
-        lay(Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine), Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
-        dressing.Scatter({"starfish", "pebbles", "starfish"}, Beside(side, 14, kBeachHalfWidth, 8, kGateLine - 4), kGround, 9, 74 + (side > 0));
+        lay(Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine),
+            Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
+        dressing.Scatter({"starfish", "pebbles", "starfish"}, Beside(side, 14, kBeachHalfWidth, 8, kGateLine - 4),
+                         kGround, 9, 74 + (side > 0));
         dressing.SolidProp(side > 0 ? "sandcastle" : "chest", At(side * 82, 9), 0, 1.2f);
         dressing.Stem("umbrella", At(side * 98, 10), side * 30, 1.3f);
     }
@@ -204,7 +208,7 @@ void AddSea(MapBuilder& map) {
 
 }  // namespace
 
-void AddMap() {
+Scenery& AddMap() {
     MapBuilder map(Object::Create("Map"));
     MapBuilder dressing(Object::Create("Dressing"));
     dressing.scenery.drawDistance = kDressingRange;
@@ -213,6 +217,7 @@ void AddMap() {
     AddBeach(map, dressing);
     for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
     AddSea(map);
+    return map.scenery;
 }
 
 }  // namespace content::escape

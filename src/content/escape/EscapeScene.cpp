@@ -14,6 +14,7 @@
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/GateModel_EscapeMode.h"
 #include "game/world/GameController.h"
+#include "game/world/area/PlayAreaController.h"
 #include "game/world/controls/CameraLook.h"
 
 namespace content {
@@ -85,7 +86,8 @@ void BuildEscapeScene() {
     camera.offset.z = -26;
     camera.startPitch = 14;
 
-    escape::AddMap();
+    AddWeather(escape::AddMap(), kLightFrost);
+    Object::Create("PlayArea").Add<PlayAreaController>();
     AddBaseDefences(*AddBases(manager, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
     AddThieves();
     AddWaves(manager);

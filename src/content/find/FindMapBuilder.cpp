@@ -1,6 +1,7 @@
 #include "content/find/FindMapBuilder.h"
 
 #include "content/find/Landforms.h"
+#include "content/world/PlayScene.h"
 #include "content/world/Props.h"
 #include "engine/graphics/ModelRenderer.h"
 
@@ -23,6 +24,7 @@ Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> s
 FindMapBuilder::FindMapBuilder(FindKit& fittings, const std::string& name)
     : kit(fittings), map(Object::Create(name)), details(Object::Create("Details")) {
     details.scenery.drawDistance = kDetailRange;
+    AddWeather(map.scenery, kLightFrost);
 }
 
 void FindMapBuilder::Box(const Site& site, Vec3 foot, Vec3 size, Shape look) {

@@ -11,6 +11,7 @@ Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> s
 /// What the districts of a find map are built with. A thing's position is the middle of its foot.
 class FindMapBuilder {
 public:
+    /// It adds the weather too, so light the scene first.
     FindMapBuilder(FindKit& fittings, const std::string& name);
 
     FindKit& kit;

@@ -53,7 +53,7 @@ void BuildStealScene() {
     auto& manager = Object::Create("DontWeakBrainrotManager").Add<DontWeakBrainrotManager>();
     manager.stoleBrainrotWarningSound = AudioClip("stolen_warning");
     AddPlayRig(manager, GameController::playerPositionBegin, "music_steal");
-    AddWeather(AddMap());
+    AddWeather(AddMap(), kHardFrost);
     AddBaseDefences(*AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
     manager.playAreaController = AddPlayArea();
     AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);

@@ -22,7 +22,11 @@ game::GameController& AddGameController(const std::string& music);
 /// The player starts at `start`, facing -z.
 void AddPlayRig(game::ModeManager& manager, Vec3 start, const std::string& music);
 
-/// The cycle of environments; `ground` is what freezes over.
-void AddWeather(Scenery& ground);
+/// How thickly frost covers bare ground, and a scenery with things on it that must still be told apart.
+inline constexpr float kHardFrost = 0.78f, kLightFrost = 0.35f;
+
+/// The cycle of environments. Its day has the sky and the sun that the scene has been given so far, and `ground` is
+/// what freezes over.
+void AddWeather(Scenery& ground, float frost);
 
 }  // namespace content

@@ -1,3 +1,5 @@
+#include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
@@ -117,6 +119,49 @@ TEST_F(PlayAreaTest, TheWeatherGoesRoundAndChoosesTheVariants) {
     }
 }
 
+TEST_F(PlayAreaTest, TheSideModesHaveTheWeatherWithoutFogAndGetTheirOwnDayBack) {
+    for (const GameMode mode : {GameMode::EscapeTsunamiForBrainrots, GameMode::FindTheBrainrot1}) {
+        Restart();
+        Play(mode);
+        const RenderSettings day = RenderSettings::Current();
+        EXPECT_EQ(day.sun.direction == Sun{}.direction, mode == GameMode::EscapeTsunamiForBrainrots);
+        auto& weather = Find("#VfxForMap").Require<VfxForMap>();
+        for (int environment = 1; environment <= 5; ++environment) {
+            for (int second = 0; second < 121; ++second) weather.CountDown();
+            EXPECT_FALSE(RenderSettings::Current().fog.enabled);
+            EXPECT_EQ(RenderSettings::Current().sky == Sky::Night(), environment == 1);
+        }
+        EXPECT_EQ(RenderSettings::Current().sun.direction, day.sun.direction);
+    }
+}
+
+TEST_F(PlayAreaTest, TheDigitKeysChangeTheLookButAnnounceNothing) {
+    PlayAlone();
+    const auto& weather = Find("#VfxForMap").Require<VfxForMap>();
+    Press(input::Key::Digit1);
+    Press(input::Key::Digit5);
+    EXPECT_TRUE(weather.firePS->IsEmitting());
+    EXPECT_EQ(RenderSettings::Current().fog.density, 0.1f) << "the night's fog stays";
+    Press(input::Key::Digit2);
+    Press(input::Key::Digit3);
+    EXPECT_TRUE(weather.snowPS->IsEmitting());
+    EXPECT_FALSE(weather.firePS->IsEmitting());
+    EXPECT_EQ(RenderSettings::Current().sky, Sky::Overcast());
+    EXPECT_EQ(EnvironmentSignal::CurrentEnvironment().Get(), EnvironmentState::Day);
+}
+
+TEST_F(PlayAreaTest, ATheftDrawsAWarningCircleThatSwellsFadesAndGoes) {
+    PlayAlone();
+    Steal(SpawnBrainrot(kNearGate));
+    const Object& circle = Find("#WarningCircleController");
+    Wait(1);
+    EXPECT_NEAR(circle.LocalScale().x, 2.5f, 0.15f);
+    Wait(1);
+    EXPECT_NEAR(circle.Require<ModelRenderer>().material.tint.a, 0.3f, 0.05f);
+    Wait(1.1f);
+    EXPECT_FALSE(circle.IsActive());
+}
+
 TEST_F(PlayAreaTest, WithTheTutorialDoneThereIsNoGuideButPlacingWorks) {
     ReachHome();
     ServiceLocator::Resolve<PlayerDataController>().SetIsTutorialDone(true);
@@ -135,6 +180,13 @@ TEST_F(PlayAreaTest, TheStepByStepTutorialCanBeFollowedToItsEnd) {
     const Ref<Object> gate = Find("@GateBase");
     gate->SetActive(false);
 
+    Walk(tutorial.currentBrainrot->GetObject());
+    Wait(0.4f);
+    Steal(*tutorial.currentBrainrot);
+    Step();
+    Tap("dropButton");
+    tutorial.OnPlayerInterrupted();
+    ASSERT_TRUE(dynamic_cast<tutorial::CatchBrainrotState*>(tutorial.CurrentState()));
     Walk(tutorial.currentBrainrot->GetObject());
     Wait(0.4f);
     Steal(*tutorial.currentBrainrot);

@@ -30,9 +30,9 @@ void DefencePad::SetContentText(const std::string& content) {
     contentText->text = SecondsLeft() > 0 ? fmt::format("{}s", SecondsLeft()) : content;
 }
 
-void DefencePad::StartCountdown(int seconds) {
+void DefencePad::StartCountdown(int seconds, std::function<void()> step) {
     _timeCounter.Set(seconds);
-    _countdown.Replace(Repeat(1, 1, [this] { CountDown(); }));
+    _countdown.Replace(Repeat(1, 1, std::move(step)));
 }
 
 void DefencePad::StopCountdown() {
@@ -40,10 +40,13 @@ void DefencePad::StopCountdown() {
     _timeCounter.Set(0);
 }
 
-void DefencePad::CountDown() {
-    if (SecondsLeft() > 0) return _timeCounter.Set(SecondsLeft() - 1);
-    StopCountdown();
-    OnCountdownOver();
+bool DefencePad::CountDown() {
+    if (SecondsLeft() <= 0) {
+        StopCountdown();
+        return false;
+    }
+    _timeCounter.Set(SecondsLeft() - 1);
+    return true;
 }
 
 void DefencePad::Offer(const char* popupName) {
@@ -59,8 +62,12 @@ void LockBaseButton::Start() {
     Subscribe<Events::HidePopupLockBaseEvent>([this] { _showPopup = false; });
 }
 
-void LockBaseButton::OnCountdownOver() {
-    bus::Publish(Events::UnLockBaseEvent{});
+void LockBaseButton::LockBase() {
+    StartCountdown(time * 60, [this] { CountDownUnLockDoor(); });
+}
+
+void LockBaseButton::CountDownUnLockDoor() {
+    if (!CountDown()) bus::Publish(Events::UnLockBaseEvent{});
 }
 
 void LockBaseButton::OnTriggerEnter(Collider& other) {
@@ -86,6 +93,10 @@ void ProtectButton::Start() {
     Subscribe<Events::HidePopupProtectEvent>([this] { _showPopup = false; });
     Subscribe<Events::ActiveSlapProtectEvent>([this] { ActiveSlapProtect(); });
     Subscribe<Events::DisActiveSlapProtectEvent>([this] { DisActiveSlapProtect(); });
+}
+
+void ProtectButton::ActiveSlapProtect() {
+    StartCountdown(time, [this] { CountDownSlapProtect(); });
 }
 
 void ProtectButton::OnTriggerEnter(Collider& other) {

@@ -28,18 +28,17 @@ protected:
     explicit DefencePad(const char* caption) : _caption(caption) {}
 
     void Start() override;
-    /// In place of a running one. `OnCountdownOver` follows one second after the count has reached 0.
-    void StartCountdown(int seconds);
+    /// Calls `step` every second, in place of a running countdown.
+    void StartCountdown(int seconds, std::function<void()> step);
+    /// Takes a second off, or ends a countdown that stands at 0. Says whether it goes on.
+    bool CountDown();
     void StopCountdown();
-    virtual void OnCountdownOver() {}
     /// Opens the popup of that name with `time`, unless the one opened last is still up.
     void Offer(const char* popupName);
 
     bool _showPopup = false;  ///< A popup opened by this pad is still up.
 
 private:
-    void CountDown();
-
     const char* _caption;
     Observable<int> _timeCounter{0};
     Handle _countdown;
@@ -52,14 +51,15 @@ public:
 
     LockBaseButton() : DefencePad(kCaption) {}
 
-    void LockBase() { StartCountdown(time * 60); }
+    void LockBase();
+    /// The lock ends one second after the count has reached 0.
+    void CountDownUnLockDoor();
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 protected:
     void Start() override;
-    void OnCountdownOver() override;
 
 private:
     bool _isTrigger = false;  ///< It has fired, and is not armed again yet.
@@ -71,7 +71,8 @@ class ProtectButton : public DefencePad {
 public:
     ProtectButton() : DefencePad("Protect") {}
 
-    void ActiveSlapProtect() { StartCountdown(time); }
+    void ActiveSlapProtect();
+    void CountDownSlapProtect() { CountDown(); }
     void DisActiveSlapProtect() { StopCountdown(); }
 
     void OnTriggerEnter(Collider& other) override;

@@ -44,9 +44,13 @@ void PrepareIdleState::EnterState(BossController& boss) {
     _pointSleep.reset();
 }
 
+void PrepareIdleState::InitPointSleep() {
+    _pointSleep = GameSingleton::Instance()->BossAreaSleep->RandomPoint(0);
+}
+
 void PrepareIdleState::UpdateState(BossController& boss) {
     if (boss.IsPlayerInPlayArea()) return boss.SwitchState(boss.findPlayerState);
-    if (!_pointSleep) _pointSleep = GameSingleton::Instance()->BossAreaSleep->RandomPoint(0);
+    if (!_pointSleep) InitPointSleep();
     boss.agent->SetDestination(*_pointSleep);
     if (!boss.agent->HasArrived()) return;
     log::Info("Đã đến đích!");

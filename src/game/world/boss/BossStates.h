@@ -45,6 +45,8 @@ public:
     void UpdateState(BossController& boss) override;
 
 private:
+    void InitPointSleep();
+
     std::optional<Vec3> _pointSleep;
 };
 

@@ -70,6 +70,8 @@ private:
     /// Keeps it on its way there, and says whether it is within reach.
     bool Approach(Vec3 target);
     SlotController* SlotToReturnTo() const;
+    /// Lets what it carries fall, with its lifetime running.
+    void DropCooldownBrainrot();
 
     npc::INPCState* _currentState = nullptr;
     bool _beStolen = false;

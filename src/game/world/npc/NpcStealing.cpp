@@ -28,14 +28,15 @@ T* FirstFromRandomStart(const std::vector<Ref<T>>& list, Filter accepts) {
     return nullptr;
 }
 
-bool IsFreeToTake(const BrainRootController& brainrot) {
-    return brainrot.IsActive() && !brainrot.IsKidNapped();
+bool IsBrainrotInvalid(const BrainRootController& brainrot) {
+    return !brainrot.IsActive() || brainrot.IsKidNapped();
 }
 
 Object* PickFreeBrainrot(float thiefSpeed) {
     const Object* ground = StealModeManager::Current()->HuntingGround(thiefSpeed);
     if (!ground) return nullptr;
-    const auto* brainrot = FirstFromRandomStart(ground->GetAllInChildren<BrainRootController>(), IsFreeToTake);
+    const auto* brainrot =
+        FirstFromRandomStart(ground->GetAllInChildren<BrainRootController>(), std::not_fn(IsBrainrotInvalid));
     return brainrot ? &brainrot->GetObject() : nullptr;
 }
 
@@ -74,8 +75,8 @@ void NpcController::StealPlayerBrainrot() {
 }
 
 void NpcController::HandleStealPhase() {
-    const bool hasTarget =
-        _targetBrainrot && (!isStealAreaBrainrot || IsFreeToTake(_targetBrainrot->Require<BrainRootController>()));
+    const bool hasTarget = _targetBrainrot && (!isStealAreaBrainrot ||
+                                               !IsBrainrotInvalid(_targetBrainrot->Require<BrainRootController>()));
     if (!hasTarget && !TryPickTargetBrainrot()) return ResetStealState();
     if (!Approach(_targetBrainrot->Position())) return;
     if (!TakeTarget()) return ResetStealState();
@@ -132,13 +133,17 @@ SlotController* NpcController::SlotToReturnTo() const {
     return origin->HaveBrainRoot() ? StealModeManager::Current()->GetFreeSlot() : origin.Get();
 }
 
+void NpcController::DropCooldownBrainrot() {
+    brainRootController->FallFrom(GetObject(), nullptr);
+    brainRootController->Require<RigidBody>().AddImpulse(GetObject().Forward() * kDropImpulse);
+}
+
 void NpcController::DropBrainRoot() {
     if (!brainRootController) return;
     if (SlotController* slot = SlotToReturnTo()) {
         slot->BotDropBrainrot(*brainRootController);
     } else {
-        brainRootController->FallFrom(GetObject(), nullptr);
-        brainRootController->Require<RigidBody>().AddImpulse(GetObject().Forward() * kDropImpulse);
+        DropCooldownBrainrot();
     }
     brainRootController = nullptr;
     _animator->SetBool("Carry", false);
