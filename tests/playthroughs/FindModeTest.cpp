@@ -235,7 +235,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Maps, FindFittingsTest, testing::Values(1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Maps, FindFittingsTest, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
 TEST_P(FindFittingsTest, TheTeacherShowsThePrizeForThreeRightAnswersOnly) {
     TapQuestGiver("Teacher", "MathFindPopup");
