@@ -136,7 +136,7 @@ void AddStreet(FindMapBuilder& land) {
 
     FindKit& kit = land.kit;
     kit.Teacher({12, 0, 120}, -25);
-    kit.Worker({-11, 0, 116}, 25);
+    kit.Worker({-9, 0, 105}, 25);
     kit.GachaBox({17, 0, 98}, -20);
     kit.Exhibit({-17, 0, 88}, 30);
     kit.SkinStatue({36, 0, 134}, -70);
