@@ -2,6 +2,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSingleton.h"
 #include "game/data/PlayerDataController.h"
@@ -50,6 +51,22 @@ TEST_F(PlayAreaTest, ALifetimeHaltsWhileCarriedAndRunsOutOnTheGround) {
     EXPECT_EQ(brainrot.TimeExist(), 1);
     Wait(0.6f);
     EXPECT_FALSE(brainrot.IsActive());
+}
+
+TEST_F(PlayAreaTest, WhatIsDroppedCanBeTakenAgainOnTheSpot) {
+    PlayAlone();
+    BrainRootController& brainrot = SpawnBrainrot(kNearGate);
+    Steal(brainrot);
+    Wait(0.5f);
+    Tap("dropButton");
+    Wait(0.5f);
+    Tap(brainrot.stealButton->GetObject());
+    EXPECT_TRUE(RequirePlayer().IsCarrying());
+
+    RequirePlayer().ApplyKnockback(kRight, 400);
+    RequirePlayer().DropBrainRoot();
+    Wait(0.5f);
+    EXPECT_FALSE(brainrot.stealCanvas->IsActive()) << "it is not offered to one who was thrown out of reach";
 }
 
 TEST_F(PlayAreaTest, APooledBrainrotCarriesNothingOver) {

@@ -57,11 +57,14 @@ void ThirdPersonController::EndRobbery() {
 
 void ThirdPersonController::DropBrainRoot() {
     if (!_kidNap) return;
-    if (_brainRootController) {
-        const Ref<PlayAreaController> area = GameSingleton::Instance()->playAreaController;
-        _brainRootController->FallFrom(GetObject(), area ? &area->GetObject() : nullptr);
-    }
+    const Ref<BrainRootController> brainrot = _brainRootController;
     EndCarry();
+    if (brainrot) {
+        const Ref<PlayAreaController> area = GameSingleton::Instance()->playAreaController;
+        brainrot->FallFrom(GetObject(), area ? &area->GetObject() : nullptr);
+        // The player is inside its box already, so no entry will offer the button.
+        brainrot->ShowButton(*this);
+    }
     if (!ServiceLocator::Resolve<PlayerDataController>().IsTutorialDone()) {
         bus::Publish(Events::OnPlayerInterruptedEvent{});
     }
