@@ -20,7 +20,7 @@ void LightWinterMorning() {
                  .clouds = 20,
                  .cloudColor = Color::Hex(0xffe6f6),
                  .stars = 60};
-    effects::Add(Object::Create("Weather"), "Snow",
+    effects::Add(Object::Create("Snowfall"), "Snow",
                  effects::Weather("snowflake", {1, -6, 0}, {0.4f, 0.8f}, {kWhite}, 90))
         .Play();
 }

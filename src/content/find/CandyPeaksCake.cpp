@@ -37,9 +37,10 @@ void AddTier(FindMapBuilder& land, const Tier& tier) {
                                    .color = tier.filling,
                                    .bevel = 0}));
         for (int i = 0; i < drips; ++i) {
+            const bool runs = (i + side) % 2;
             land.map.Decor(face.Place({.form = Form::Ball,
-                                       .position = {width * ((i + 0.5f) / drips - 0.5f), sponge, 0},
-                                       .size = {width / drips, (i + side) % 2 ? 12 : 7, 1.5f},
+                                       .position = {width * ((i + 0.5f) / drips - 0.5f), sponge - (runs ? 2 : 0), 0},
+                                       .size = {width / drips * (runs ? 0.7f : 1.2f), runs ? 8.6f : 4.8f, 1.3f},
                                        .color = tier.icing}));
         }
     }

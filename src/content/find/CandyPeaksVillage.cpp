@@ -137,14 +137,14 @@ void AddVillage(FindMapBuilder& land) {
     }
 
     FindKit& kit = land.kit;
-    kit.Teacher({-12, 0, 122}, 25);
-    kit.Worker({11, 0, 119}, -25);
-    kit.GachaBox({-15, 0, 98}, 20);
-    kit.Exhibit({21, 0, 94}, -30);
+    kit.Teacher({-14, 0, 124}, 25);
+    kit.Worker({15, 0, 125}, -25);
+    kit.GachaBox({-11, 0, 96}, 20);
+    kit.Exhibit({20, 0, 84}, -30);
     kit.SkinStatue({28, 0, 130}, -80);
     kit.ModeGate({17, 0, 160}, -160, 1);
     kit.ModeGate({-17, 0, 160}, 160, 2);
-    kit.Marker({4, 0, 96});
+    kit.Marker({7, 0, 106});
     land.details.SolidProp("snowman", {-24, 0, 84}, 30);
     kit.ClueSign({-30, 0, 52}, 10, "Vault code\n2 6 _ _");
 }

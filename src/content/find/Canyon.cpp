@@ -12,8 +12,8 @@ using namespace canyon;
 
 void LightLateAfternoon() {
     RenderSettings& light = RenderSettings::Current();
-    light.sun = {.direction = {0.62f, -0.52f, -0.58f}, .color = {0.46f, 0.37f, 0.22f}};
-    light.ambient = {.sky = {0.76f, 0.73f, 0.76f}, .ground = {0.72f, 0.62f, 0.64f}};
+    light.sun = {.direction = {0.62f, -0.52f, -0.58f}, .color = {0.38f, 0.31f, 0.18f}};
+    light.ambient = {.sky = {0.78f, 0.75f, 0.78f}, .ground = {0.9f, 0.78f, 0.78f}};
     light.sky = {.zenith = Color::Hex(0x3f7fe0),
                  .horizon = Color::Hex(0xffd2a0),
                  .clouds = 12,
@@ -57,7 +57,7 @@ void AddDesert(FindMapBuilder& land) {
         land.details.SolidProp("cactus_round", {at.x, 0, at.y}, at.x * 9, 1.1f);
     }
     const std::vector<std::string> litter{"pebbles", "dry_grass", "dry_grass"};
-    land.details.Scatter(litter, {{62, -165}, {165, 40}}, 0, 26, 1, 1.4f);
+    land.details.Scatter(litter, {{62, -92}, {165, 40}}, 0, 22, 1, 1.4f);
     land.details.Scatter(litter, {{-165, 52}, {-60, 165}}, 0, 16, 2, 1.4f);
     land.details.Scatter(litter, {{-165, -165}, {-60, -92}}, 0, 12, 3, 1.4f);
     land.details.Scatter(litter, {{-70, -38}, {62, 56}}, 0, 18, 4, 1.4f);

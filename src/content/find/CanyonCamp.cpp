@@ -53,7 +53,7 @@ void AddStore(FindMapBuilder& land) {
 void AddBank(FindMapBuilder& land) {
     const Site site{{-42, 0, 108}, 90};
     AddFrontierHouse(land, site, "BANK", Color::Hex(0xf3e2c0), Color::Hex(0x3f9a58), Doors::Front);
-    land.kit.Keypad({.keypad = site.At(-11.5f, 0, 17.5f),
+    land.kit.Keypad({.keypad = site.At(11.5f, 0, 17.5f),
                      .yaw = site.yaw,
                      .door = site.At(0, 0, 12.4f),
                      .doorSize = {10, 11},
@@ -135,15 +135,15 @@ void AddStreet(FindMapBuilder& land) {
     for (const auto add : {AddSaloon, AddStore, AddBank, AddJail}) add(land);
 
     FindKit& kit = land.kit;
-    kit.Teacher({12, 0, 120}, -25);
-    kit.Worker({-9, 0, 105}, 25);
-    kit.GachaBox({17, 0, 98}, -20);
-    kit.Exhibit({-17, 0, 88}, 30);
+    kit.Teacher({13, 0, 121}, -25);
+    kit.Worker({-13, 0, 121}, 25);
+    kit.GachaBox({-11, 0, 82}, 10);
+    kit.Exhibit({-32, 0, 134}, 70);
     kit.SkinStatue({36, 0, 134}, -70);
     kit.ModeGate({44, 0, 154}, -110, 1);
     kit.ModeGate({-44, 0, 152}, 110, 3);
-    kit.Marker({2, 0, 94});
-    land.details.SolidProp("barrel", {-20, 0, 74});
+    kit.Marker({8, 0, 104});
+    land.details.SolidProp("barrel", {-25, 0, 80});
     land.details.SolidProp("hay", {20, 0, 76}, 20);
 }
 

@@ -1,5 +1,6 @@
 #include "content/find/CanyonPlan.h"
 #include "content/world/Effects.h"
+#include "engine/core/Random.h"
 
 // The mesas, the mine, the oasis and the boneyard.
 namespace content::canyon {
@@ -24,6 +25,31 @@ const Cave kMine{.plan = {"##### #",  //
 void AddPitProps(FindMapBuilder& land, const Site& site) {
     for (const float x : {-5.8f, 5.8f}) land.Box(site, {x, 0, 0}, {1.6f, 15.4f, 1.6f}, kWood);
     land.Box(site, {0, 15.4f, 0}, {15, 1.8f, 2}, kWood);
+}
+
+/// Gems that stick out of the tunnels' walls.
+void AddGemSeams(FindMapBuilder& land) {
+    constexpr std::array kGems{Color::Hex(0x4fe3ff), Color::Hex(0xff7ae0), kGold, Color::Hex(0x6dff9e)};
+    Random random(11);
+    for (int row = 1; row + 1 < std::ssize(kMine.plan); ++row) {
+        for (int column = 1; column + 1 < std::ssize(kMine.plan[row]); ++column) {
+            for (const auto& [x, z] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                if (kMine.plan[row][column] == '#' || kMine.plan[row + z][column + x] != '#') continue;
+                const Site wall{kMine.At(column + x / 2.f, row + z / 2.f), YawOf(Vec3(-x, 0, -z))};
+                const Vec3 seam{random.Float(-4, 4), random.Float(4, 12), 0.5f};
+                const Color color = random.Pick(kGems);
+                for (const float lean : {-1.f, 0.f, 1.f}) {
+                    land.details.Decor(wall.Place({.form = Form::Cone,
+                                                   .position = seam + kRight * lean * 0.9f,
+                                                   .size = Vec3(1.3f, 3.6f, 1.3f) * (1 - 0.3f * std::abs(lean)),
+                                                   .color = color.Shaded(1 - 0.25f * std::abs(lean)),
+                                                   .rotation = {40, lean * 50, 0},
+                                                   .sides = 4,
+                                                   .glow = true}));
+                }
+            }
+        }
+    }
 }
 
 void AddMineRailway(FindMapBuilder& land, Vec3 from, float length) {
@@ -122,6 +148,8 @@ void AddMine(FindMapBuilder& land) {
     }
     for (const Vec3 place : marks['t']) land.details.Prop("torch", place + Vec3(5, 0, -5));
 
+    AddGemSeams(land);
+
     // Crags hide its straight walls, and leave the two mouths free.
     const Cliff crags{kRedRock, 8, {17, 23}, 2};
     AddCliff(land.map, kMine.At(0, 8.5f), kMine.At(1.6f, 8.5f), crags);
@@ -156,7 +184,7 @@ void AddOasis(FindMapBuilder& land) {
     const Butte island{pool.foot + Vec3(-4, 0, -4), 6, 1.2f, 7, 2};
     land.map.Solid(island.Prism({.color = kSand}));
     land.kit.Marker(island.Top(), -90);
-    land.details.Prop("duck", pool.Top(8, 12), 200, 0.6f);
+    land.details.SolidProp("duck", pool.Top(8, 12), 200, 0.6f);
     AddWaterfall(land);
 }
 

@@ -24,7 +24,7 @@ using namespace game;
 using enum BrainRootSource;
 
 constexpr float kFindCameraDistance = 18;  ///< Leaves 12 of a tap's reach for what is ahead of the player.
-constexpr float kLandmarkPitch = 12;
+constexpr float kLandmarkPitch = 9;
 constexpr float kTapTargetSize = 8;
 constexpr float kFittingRange = 220;
 
