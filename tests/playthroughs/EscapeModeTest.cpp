@@ -324,5 +324,16 @@ TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
     expectHoldings(1000, 2);
 }
 
+TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
+    PlayCalm();
+    const Object& gate = Find("#GateModel");
+    Warp(gate.ToWorld({12, 0, 0}));
+    Look(YawOf(gate.Position() - RequirePlayer().Position()), 14);
+    Stick({0, 1});
+    Wait(0.4f);
+    EXPECT_GT(Distance(RequirePlayer().Position(), gate.Position()), 5);
+    EXPECT_LT(Distance(RequirePlayer().Position(), gate.Position()), 8);
+}
+
 }  // namespace
 }  // namespace test

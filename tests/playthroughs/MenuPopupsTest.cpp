@@ -119,8 +119,7 @@ TEST_F(MenuPopupsTest, SettingsMuteAtOnceAndComeBackWithoutPublishing) {
     PlayAlone();
     int published = 0;
     bus::Subscribe<ToggleSoundEvent>(*this, [&published] { ++published; });
-    Object::Create("Opener").Add<SettingButton>().OnClick();
-    Step();
+    Tap("settingButton");
     EXPECT_FALSE(Find("soundToggle").Require<ui::Toggle>().interactable);
     UntilPopup("SettingPopup");
     EXPECT_FALSE(Find("soundToggle").Require<ui::Toggle>().IsOn());

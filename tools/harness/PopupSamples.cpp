@@ -13,6 +13,7 @@
 #include "game/screens/toast/ToastPopup.h"
 #include "game/screens/warning/WarningPopup.h"
 #include "harness/World.h"
+#include "game/screens/speed/SpeedUpgradesPopup.h"
 
 namespace harness {
 namespace {
@@ -37,6 +38,7 @@ const std::map<std::string, std::function<void(PopupBase&)>> kPopupSamples = {
     Sample<LuckyBoxPopup>([](auto& popup) { popup.UpdateContent({.prizes = SamplePrizes()}); }),
     Sample<MathFindPopup>([](auto& popup) { popup.UpdateContent(SamplePrizes()); }),
     Sample<ShowBrainrotFindPopup>([](auto& popup) { popup.UpdateContent(SamplePrizes()[1]); }),
+    Sample<SpeedUpgradesPopup>([](auto& popup) { popup.UpdateContent({}); }),
     Sample<LockBasePopup>([](auto& popup) { popup.SetTime(2); }),
     Sample<ProtectPopup>([](auto& popup) { popup.SetTime(15); }),
     Sample<ToastPopup>([](auto& popup) { popup.SetText("Your brainroot was stolen!"); }),

@@ -7,6 +7,7 @@
 #include "game/screens/home/HomeUIController.h"
 #include "game/screens/home/HomeViewController.h"
 #include "game/screens/home/UIWorldPositionHelper.h"
+#include "game/screens/settings/SettingPopup.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,7 @@ void AddUpBar(HomeViewController& hud) {
     hud.homeButton = AddTile(first, "homeButton", {.text = "Home", .icon = "home", .color = kOrange});
     hud.settingButton = AddTile(first, "settingButton", {.text = "Settings", .icon = "settings", .color = kPanel});
 
+    hud.settingButton->GetObject().Add<SettingButton>();
     Object& second = Row(bar, "boosters", TopStrip(kTile, kTile + kTileGap), kTileGap, kRightSide);
     hud.findBoostButton = AddBoosterTile(second, "findBoostButton", "Hint", "hint");
     hud.flyBoostButton = AddBoosterTile(second, "flyBoostButton", "Jetpack", "jetpack");

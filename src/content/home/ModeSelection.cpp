@@ -91,11 +91,13 @@ UIGameMode& AddCard(UiPreGamePlay& screen, GameMode mode) {
 void AddLoadingScreen(UiPreGamePlay& screen) {
     Object& cover = Object::Create("ModeLoading");
     ScreenCanvas(cover, kMainCanvasOrder + 2);
-    screen.bg = Picture(cover, "bg", Fill());
-    screen.bg->preserveAspect = false;
-    screen.bgSprts = {Sprite("backgrounds/escape"), Sprite("backgrounds/steal"), Sprite("backgrounds/find")};
     screen.progressBar = Node(cover, "progressBar");
     screen.progressBar->Add<ui::Widget>();
+    // Shows in review mode, where the picture is off.
+    Solid(*screen.progressBar, "backdrop", Fill(), kPanel);
+    screen.bg = Picture(*screen.progressBar, "bg", Fill());
+    screen.bg->preserveAspect = false;
+    screen.bgSprts = {Sprite("backgrounds/escape"), Sprite("backgrounds/steal"), Sprite("backgrounds/find")};
     screen.imageProgress = AddLoadingBar(Node(*screen.progressBar, "aboveBanner", Inset(0, 0, 0, kBannerSize.y - 40)));
 }
 

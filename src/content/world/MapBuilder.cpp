@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/world/base/LadderController.h"
 #include "game/world/props/NavMeshDataLoader.h"
+#include "engine/graphics/ModelRenderer.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,14 @@ void AddSkin(Object& object, Part part) {
     auto& triangles = object.Add<MeshCollider>().triangles;
     for (const auto& [a, b, c] : surface.triangles) {
         triangles.push_back({surface.points[a].position, surface.points[b].position, surface.points[c].position});
+    }
+}
+
+void AddSkins(Object& object, const Model& model) {
+    for (const Part& part : model.meshes.Parts()) {
+        const Vec3 size = part.shape.size * object.LocalScale();
+        const int wideSides = (size.x > kSmallestSolid) + (size.y > kSmallestSolid) + (size.z > kSmallestSolid);
+        if (wideSides >= 2 && part.shape.form != Form::Disc && !part.shape.glow) AddSkin(object, part);
     }
 }
 
@@ -81,12 +90,7 @@ void MapBuilder::Prop(const std::string& name, Vec3 position, float yaw, float s
 
 void MapBuilder::SolidProp(const std::string& name, Vec3 position, float yaw, float scale) {
     Prop(name, position, yaw, scale);
-    Object& prop = root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
-    for (const Part& part : Model::Load("scenery/" + name).meshes.Parts()) {
-        const Vec3 size = part.shape.size * scale;
-        const int wideSides = (size.x > kSmallestSolid) + (size.y > kSmallestSolid) + (size.z > kSmallestSolid);
-        if (wideSides >= 2 && part.shape.form != Form::Disc && !part.shape.glow) AddSkin(prop, part);
-    }
+    AddSkins(root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale), Model::Load("scenery/" + name));
 }
 
 void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float scale) {
@@ -187,6 +191,13 @@ void MapBuilder::Enclose(const Bounds& room) {
         Boundary(room.Centre() + offset, size);
         if (axis != 1) Boundary(room.Centre() - offset, size);
         if (axis == 1) Zone(tags::kDeadZone, room.Centre() - offset, size * Vec3(4, 1, 4));
+    }
+}
+
+void AddMeshColliderForChildren(Object& root) {
+    for (const auto& renderer : root.GetAllInChildren<ModelRenderer>(Inactive::Include)) {
+        const Model* model = renderer->GetModel();
+        if (model && !renderer->Get<MeshCollider>()) AddSkins(renderer->GetObject(), *model);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     void Enclose(const Bounds& room);
 };
 
+/// Makes every model at or under `root`, active or not, as solid as a `SolidProp`, unless it has a mesh collider already.
+void AddMeshColliderForChildren(Object& root);
+
 /// Bakes the navigation mesh of all that has been built so far within `room`, and adds its loader to the scene.
 void BakeNavigation(const Bounds& room);
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/selection/GateModel.h"
+#include "content/world/MapBuilder.h"
 
 namespace content {
 
@@ -14,7 +15,8 @@ using namespace game;
 Object& AddModeGate(Vec3 position, float yaw, GameMode destination) {
     const ModeLook& look = LookOf(destination);
     Object& gate = Object::Create("ModeGate", position).SetYaw(yaw);
-    gate.Add<ModelRenderer>("props/portal");
+    gate.AddChild("Portal").Add<ModelRenderer>("props/portal");
+    AddMeshColliderForChildren(gate);
     gate.Add<BoxCollider>(Vec3(7, 9, 2), Vec3(0, 5, 0)).AsTrigger();
     gate.Add<GateModel>().gameMode = destination;
     kit::Sign(gate, "sign", {0, 15, 0}, std::string(look.title) + "\n" + look.subtitle, look.color,

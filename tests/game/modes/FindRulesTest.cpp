@@ -41,6 +41,9 @@ TEST_F(FindPrefsTest, TheCollectionMatchesByIdVariantAndRarityAcrossRuns) {
     EXPECT_TRUE(model.IsCollected({.ID = 3, .Name = "Renamed", .Source = BrainRootSource::Gold}));
     EXPECT_FALSE(model.IsCollected({.ID = 3}));
     EXPECT_FALSE(model.IsCollected({.ID = 3, .Source = kind.Source, .RarityBrainRoot = RarityBrainRoot::RARE}));
+
+    BrainrotPrefs::Clear();
+    EXPECT_THAT(BrainrotPrefs::Load().collection, IsEmpty());
 }
 
 TEST_F(FindPrefsTest, UnreadableTextsAreKeptAsideAndReadAsMissing) {
@@ -227,6 +230,31 @@ TEST_F(FindRulesTest, ABotWithoutWaypointsStandsUntilThePlayerIsNearAndCanBeDodg
     Wait(2.5f);
     EXPECT_FALSE(RequirePlayer().IsStunned()) << "the first blow misses, and the next is three seconds later";
     Until([] { return RequirePlayer().IsStunned(); }, 1.2f, "the second blow");
+}
+
+TEST_F(FindRulesTest, ABotSortsSearchesAndPrunesItsWaypoints) {
+    PlayYard(2, [](FindKit& kit) { kit.Bot({{0, 0, 50}}); });
+    auto& bot = Find("#BotCtrl").Require<BotCtrl>();
+    bot.StopAgent();
+    BotCtrl::Waypoints points;
+    for (const Vec3 place : {Vec3(30, 5, 50), {4, 0, 50}, {-30, 9, 50}, {40, 5, 50}}) {
+        points.emplace_back(Object::Create("point", place));
+    }
+    EXPECT_THAT(BotCtrl::GetTopNHighestWaypoints(points, 3), ElementsAre(points[2], points[0], points[3]));
+    EXPECT_EQ(BotCtrl::GetTopNHighestWaypoints(points, 9).size(), 4u);
+    EXPECT_EQ(bot.GetNearestTransform(points), points[1]);
+    EXPECT_FALSE(bot.GetNearestTransform({}));
+
+    Bounds spread;
+    for (int i = 0; i < 200; ++i) spread.Add(BotCtrl::GetRandomAround({1, 2, 3}, 5));
+    EXPECT_LT(Distance(spread.Centre(), {1, 2, 3}), 1);
+    EXPECT_LT(Distance(spread.Size(), {9.5f, 0, 9.5f}), 1.5f);
+
+    points[1]->Destroy();
+    Step();
+    bot.Initializing(points);
+    bot.ClearMissingPoint();
+    EXPECT_THAT(bot.waypoints, ElementsAre(points[0], points[2], points[3]));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void SpeedUpgradesNPC::OnTriggerStay(Collider& other) {
     TrackingHandle::SendEvent("speed_upgrade_area");
     EscapeTsunamiForBrainrotsManager::Instance()->PlayTriggerAreaSound();
     inArea = true;
-    OpenPopup<SpeedUpgradesPopup>();
+    if (auto* popup = OpenPopup<SpeedUpgradesPopup>()) popup->UpdateContent({});
 }
 
 void SpeedUpgradesNPC::OnTriggerExit(Collider& other) {

@@ -85,7 +85,10 @@ void MathFindPopup::GenerateAnswers() {
 void MathFindPopup::CheckQuest(int result) {
     if (!IsOpen() || _currentQuestIndex == 0) return;
     const bool right = result == _correctResult;
-    if (right) log::Info("Correct answers: {}", ++_correctCount);
+    if (right) {
+        ++_correctCount;
+        log::Info("Correct answers: {}", _correctCount);
+    }
     (right ? rightMarks : wrongMarks).at(_currentQuestIndex - 1)->SetActive(true);
     Sounds().PlaySound(right ? rightSound : wrongSound);
     NextQuest();

@@ -15,6 +15,7 @@
 #include "game/screens/home/DisplayCoins.h"
 #include "game/world/GameController.h"
 #include "game/world/player/ThirdPersonController.h"
+#include "game/screens/settings/SettingPopup.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ void HomeViewController::Start() {
 }
 
 void HomeViewController::WireButtons() {
-    const std::pair<Ref<ui::Button>, const char*> openers[] = {{settingButton, GameConstants::POPUP_SETTING_NAME},
+    const std::pair<Ref<ui::Button>, const char*> openers[] = {
                                                                {skinShopButton, GameConstants::POPUP_SKINSHOP_NAME},
                                                                {collectionButton, GameConstants::POPUP_COLLECT_NAME},
                                                                {rebuildButton, GameConstants::POPUP_REBUILD_NAME},
@@ -58,6 +59,7 @@ void HomeViewController::WireButtons() {
     for (const auto& opener : openers) {
         opener.first->onPointerUp.Connect(*this, [popup = opener.second] { OpenPopup(popup); });
     }
+    settingButton->onPointerUp.Connect(settingButton->Require<SettingButton>(), &SettingButton::OnClick);
     dropButton->onPointerUp.Connect(*this, [] { GameSingleton::Instance()->thirdPersonController->DropBrainRoot(); });
     homeButton->onPointerUp.Connect(*this, &HomeViewController::BackHome);
 }

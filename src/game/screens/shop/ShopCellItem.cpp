@@ -43,11 +43,7 @@ void ShopCellItem::OnClick() {
     Extensions::ShowInterstitial(*this, _shelf.wording.cellPlacement);
     log::Info("{}", _shelf.wording.cellLog);
     _shelf.Publish(Notice::Chosen, _config);
-    if (_shelf.IsOwned(*_config)) {
-        _shelf.Toggle(*_config);
-        _shelf.DressPlayer();
-    }
-    _shelf.Publish(Notice::Ticks, nullptr);
+    _shelf.Choose(*_config);
     _shelf.Preview(*_config);
     _shelf.Publish(Notice::HighLight, _config);
     Sounds().PlaySound(soundClick);

@@ -64,12 +64,26 @@ struct SkinShelf final
         }
         return skins;
     }
+    void Choose(const Item& item) const override {
+        if (!IsOwned(item)) return;
+        Equip(&item);
+        Publish(Notice::Ticks, &item);
+        DressPlayer();
+    }
     void DressPlayer() const override { GameController::Instance()->ChangeSkinPlayer(); }
 };
 
 struct WingShelf final : ShelfOver<WingDataController, ShowWingInfo, UpdateTickWingItem, HighLightWingEvent> {
     using ShelfOver::ShelfOver;
 
+    void Choose(const Item& item) const override {
+        const int before = PositionOf(Equipped());
+        ShelfOver::Choose(item);
+        if (!IsOwned(item)) return;
+        const Item* after = Equipped();
+        log::Info("ToggleWingSelection onclick idWingSelected = {}", before);
+        log::Info("ToggleWingSelection onclick {} idWingSelected = {}", after ? "set new" : "reset", PositionOf(after));
+    }
     void DressPlayer() const override { bus::Publish(UpdateActiveWingEvent{}); }
 };
 
@@ -97,13 +111,10 @@ const ShopItemConfig& ShopShelf::Featured() const {
     return equipped ? *equipped : *Items().at(0);
 }
 
-void ShopShelf::Toggle(const Item& item) const {
-    const Item* before = Equipped();
-    const Item* after = before == &item && type != TypeShop::Skin ? nullptr : &item;
-    Equip(after);
-    if (type != TypeShop::Wing) return;
-    log::Info("ToggleWingSelection onclick idWingSelected = {}", PositionOf(before));
-    log::Info("ToggleWingSelection onclick {} idWingSelected = {}", after ? "set new" : "reset", PositionOf(after));
+void ShopShelf::Choose(const Item& item) const {
+    if (IsOwned(item)) Equip(Equipped() == &item ? nullptr : &item);
+    DressPlayer();
+    Publish(Notice::Ticks, nullptr);
 }
 
 }  // namespace game

@@ -45,8 +45,9 @@ public:
     virtual void Unlock(const Item& item) const = 0;
     /// Null takes off what is worn. The player does not change until `DressPlayer`.
     virtual void Equip(const Item* item) const = 0;
-    /// What a click on an owned item does: a skin is put on; wings and pets are put on, or taken off if they were on.
-    void Toggle(const Item& item) const;
+    /// What a click does to an item that is owned: wings and pets are put on, or taken off if they were on; a skin is
+    /// only put on.
+    virtual void Choose(const Item& item) const;
     virtual void DressPlayer() const = 0;
 
     virtual void Publish(Notice notice, const Item* item) const = 0;

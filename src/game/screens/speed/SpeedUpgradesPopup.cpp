@@ -52,7 +52,7 @@ void UI_SpeedUpgradeElement::UpdateUpgradeSpeedData() {
     popup->UpdateUISpeedElement();
 }
 
-void SpeedUpgradesPopup::Start() {
+void SpeedUpgradesPopup::UpdateContent(std::monostate) {
     for (size_t row = 0; row < speedUpgradeElements.size(); ++row) {
         speedUpgradeElements[row]->Initializing(configs.upgradeSpeeds.at(row));
     }

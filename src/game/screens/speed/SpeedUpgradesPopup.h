@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Fwd.h"
 #include "game/core/Popups.h"
@@ -28,22 +30,23 @@ private:
 };
 
 /// The speed shop of the escape mode.
-class SpeedUpgradesPopup : public PopupBase {
+class SpeedUpgradesPopup : public KxPopupBase<std::monostate> {
 public:
     static constexpr const char* kName = GameConstants::POPUP_SPEED_UPGRADE_NAME;
-    SpeedUpgradesPopup() : PopupBase({.pausesPlay = true}) {}
+    SpeedUpgradesPopup() : KxPopupBase({.pausesPlay = true}) {}
 
     SpeedUpgradeEscapeModeConfigs configs;  ///< An offer for each row.
     std::vector<Ref<UI_SpeedUpgradeElement>> speedUpgradeElements;
     AudioClip upgradeSound;
 
+    /// Fills the rows from `configs`.
+    void UpdateContent(std::monostate) override;
     /// The close button's action. The back button has the same effects.
     void OnHide() { Hide(); }
     /// After a purchase.
     void UpdateUISpeedElement();
 
 protected:
-    void Start() override;
     void OnHideStart() override;
 };
 

@@ -9,6 +9,10 @@
 #include "game/world/player/ThirdPersonController.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
+#include "engine/graphics/Camera.h"
+#include "game/screens/home/HomeUIController.h"
+#include "game/screens/home/UIWorldPositionHelper.h"
+#include "engine/ui/Canvas.h"
 
 namespace test {
 namespace {
@@ -180,6 +184,29 @@ TEST_F(HomeViewTest, QuickProgressUpdatesShareOneFlourishAndTheNoticeFades) {
     EXPECT_TRUE(IsVisible("iconBrainrot"));
     Wait(1.5f);
     EXPECT_FALSE(IsVisible("iconBrainrot"));
+}
+
+TEST_F(HomeViewTest, TheViewManagerSwitchesTheBarOffAndOnAgain) {
+    Play(GameMode::DontWakeBrainrot);
+    const auto shown = ShownParts();
+    UIViewManager::Instance()->ActiveView(false);
+    Step();
+    EXPECT_THAT(ShownParts(), IsEmpty());
+    UIViewManager::Instance()->ActiveView(true);
+    Step();
+    EXPECT_EQ(ShownParts(), shown);
+    OpenFromBar("gearButton", "GearPopup");
+}
+
+TEST_F(HomeViewTest, APointBehindAButtonIsSeenInTheMiddleOfThatButton) {
+    Play(GameMode::DontWakeBrainrot);
+    const Object &home = Find("homeButton"), &settings = Find("settingButton");
+    const Object& behind = Object::Create("behind", UIWorldPositionHelper::UiToWorld(&home, 12));
+    const Object& eye = Camera::Main()->GetObject();
+    EXPECT_NEAR(glm::dot(behind.Position() - eye.Position(), eye.Forward()), 12, 0.01f);
+    EXPECT_LT(Length(UIWorldPositionHelper::WorldToUi(&behind, &home)), 1);
+    EXPECT_LT(Length(UIWorldPositionHelper::WorldToUi(&behind, &settings) - Vec2(-160, 0)), 1);
+    EXPECT_EQ(UIWorldPositionHelper::WorldToUi(nullptr, &home), Vec2(0));
 }
 
 }  // namespace
