@@ -9,6 +9,7 @@
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/Files.h"
 #include "support/StealTest.h"
+#include "engine/ui/Image.h"
 
 namespace test {
 namespace {
@@ -333,6 +334,20 @@ TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
     Wait(0.4f);
     EXPECT_GT(Distance(RequirePlayer().Position(), gate.Position()), 5);
     EXPECT_LT(Distance(RequirePlayer().Position(), gate.Position()), 8);
+}
+
+TEST_F(EscapeMode, EveryPriceShowsTheModesOwnCoin) {
+    PlayCalm();
+    for (const char* popup : {"ProtectPopup", "LockBasePopup", "WarningPopup", "SpeedUpgradesPopup", "SkinShopPopup",
+                              "GearPopup", "RebuildPopup", "AdBonusTimePopup"}) {
+        OpenSamplePopup(popup);
+        UntilPopup(popup);
+        std::vector<std::string> sprites;
+        for (const auto& image : Find(popup).GetAllInChildren<ui::Image>()) sprites.push_back(image->sprite.key);
+        EXPECT_THAT(sprites, testing::Not(Contains("icons/coin"))) << popup;
+        Back();
+        UntilGone(popup);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/SpeedUpgradesNPC.h"
 #include "game/screens/speed/SpeedUpgradesPopup.h"
+#include "content/popups/Wallet.h"
 
 namespace content::escape {
 namespace {
@@ -40,7 +41,7 @@ UI_SpeedUpgradeElement& AddOfferRow(Object& rows, const UpgradeSpeedEntity& offe
                              {kLargeSize, kGreenText, ui::Align::Left});
 
     const LabelledButton buy = CoinButton(card, "coinButton", kit::At(kRightSide, {-345, 4}, {340, 124}), "0");
-    buy.icon.sprite = IconSprite("coin_escape");
+    buy.icon.sprite = SpentCoin();
     buy.button.onClick.Connect(row, &UI_SpeedUpgradeElement::OpenWithCoin);
     row.txtCost = buy.label;
     AdButton(card, "adButton", kit::At(kRightSide, {-28, 4}, {295, 124}))
@@ -56,6 +57,7 @@ void BuildSpeedPopup(Object& root) {
     popup.upgradeSound = AudioClip("upgrade");
     frame.closeButton->onClick.Connect(popup, &SpeedUpgradesPopup::OnHide);
 
+    AddBalance(*frame.popup.window);
     Object& rows = kit::Column(frame.body, "rows", kit::Fill(), 18);
     constexpr std::array kIcons{"speed", "wave_4", "wave_5"};
     for (size_t i = 0; i < kIcons.size(); ++i) {

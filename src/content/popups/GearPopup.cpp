@@ -2,6 +2,7 @@
 
 #include "content/popups/ListRows.h"
 #include "game/screens/gear/GearPopup.h"
+#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {

@@ -17,9 +17,6 @@ void BuildCellRow(engine::Object& row, int count, const std::function<Cell&(engi
     }
 }
 
-/// The coin that prices are paid in. At home and on a find map that is the coin of the mode whose balance is live.
-engine::Sprite SpentCoin();
-
 /// A round green mark with a tick.
 engine::Object& TickBadge(kit::Parent parent, std::string name, const kit::Box& box);
 

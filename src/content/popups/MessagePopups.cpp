@@ -4,6 +4,7 @@
 #include "engine/scene/Prefab.h"
 #include "game/screens/toast/ToastPopup.h"
 #include "game/screens/warning/WarningPopup.h"
+#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -32,7 +33,9 @@ void BuildWarning(Object& root) {
 
     Object& buttons = kit::Row(frame.body, "buttons", kit::BottomStrip(130), 60);
     popup.denyButton = kit::Button(buttons, "denyButton", kit::Sized({340, 130}), {.text = "No", .color = kit::kRed});
-    popup.agreeButton = kit::CoinButton(buttons, "agreeButton", kit::Sized({340, 130}), "Unlock");
+    const kit::LabelledButton agree = kit::CoinButton(buttons, "agreeButton", kit::Sized({340, 130}), "Unlock");
+    agree.icon.sprite = SpentCoin();
+    popup.agreeButton = agree;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
 #include "game/screens/common/ButtonGroupController.h"
-#include "game/screens/home/DisplayCoins.h"
 #include "game/screens/shop/ShopPreviewController.h"
 #include "game/screens/shop/SkinShopPopup.h"
+#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -124,14 +124,6 @@ void AddShopPage(Object& body, SkinShopPopup::Tab& tab, const ShopTabLook& look)
     tab.ownedView = Node(panel, "ownedView", At(kBottom, {0, 36}, {270, 76}));
     TickBadge(*tab.ownedView, "tick", At(kLeft, {0, 0}, Vec2(76)));
     Label(*tab.ownedView, "label", Inset(86, 0, 0, 0), "Owned", {.size = kLargeSize, .color = kGreenText});
-}
-
-void AddBalance(Object& window) {
-    const Tag tag = PriceTag(window, "moneyText", Around(kTopLeft, {220, -20}, {320, 84}), "0");
-    tag.root.Require<ui::Image>().color = kInk;
-    tag.icon.sprite = SpentCoin();
-    tag.label.color = kGoldText;
-    tag.root.Add<DisplayCoins>().moneyText = tag.label;
 }
 
 void BuildShop(Object& root) {

@@ -9,6 +9,7 @@
 #include "game/screens/defence/DefencePopups.h"
 #include "game/world/GameController.h"
 #include "game/world/base/BaseDefences.h"
+#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -94,6 +95,7 @@ Popup& BuildOffer(Object& root, const char* title, const char* icon, const char*
     Object& buttons = kit::Row(frame.body, "buttons", kit::BottomStrip(130), 60);
     const kit::LabelledButton buy =
         kit::Button(buttons, "coinButton", kit::Sized({360, 130}), {"0", "coin", kit::kYellow, true});
+    buy.icon.sprite = SpentCoin();
     popup.coinButton = buy;
     popup.priceCoinText = buy.label;
     popup.freeButton = kit::Button(buttons, "freeButton", kit::Sized({360, 130}), {"Free", "ad", kit::kBlue, true});
