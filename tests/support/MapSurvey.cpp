@@ -24,9 +24,9 @@ bool IsClear(Vec3 from, Vec3 to) {
 
 bool HasStandingRoom(Vec3 place) {
     return IsClear(place + kUp * 0.05f, place + kUp * kStep) &&
- physics::OverlapBox(place + kUp * (kStep + kHeight) / 2.f, {1.4f, kHeight - kStep, 1.4f}, kNoRotation,
+           physics::OverlapBox(place + kUp * (kStep + kHeight) / 2.f, {1.4f, kHeight - kStep, 1.4f}, kNoRotation,
                                kSolidThings)
-        .empty();
+               .empty();
 }
 
 }  // namespace
@@ -35,12 +35,21 @@ MapSurvey::MapSurvey(const Bounds& area)
     : _area(area), _width(area.Size().x / kCell + 1), _depth(area.Size().z / kCell + 1), _columns(_width * _depth) {
     for (int column = 0; column < _width * _depth; ++column) {
         const Vec3 top{area.min.x + column % _width * kCell, area.max.y, area.min.z + column / _width * kCell};
-        for (const auto& hit : physics::RaycastAll({top, -kUp}, area.Size().y, kSolidThings)) {
+        const auto tops = physics::RaycastAll({top, -kUp}, area.Size().y, kSolidThings);
+        const auto bottoms = physics::RaycastAll({top - kUp * area.Size().y, kUp}, area.Size().y, kSolidThings);
+        const auto isEnclosed = [&](float y) {
+            return std::ranges::any_of(bottoms, [&](const auto& bottom) {
+                return bottom.point.y < y && std::ranges::any_of(tops, [&](const auto& hit) {
+                           return hit.collider == bottom.collider && hit.point.y > y;
+                       });
+            });
+        };
+        for (const auto& hit : tops) {
             if (hit.normal.y < kSteepest || !HasStandingRoom(hit.point)) continue;
             if (!_columns[column].empty() && _footholds.back().place.y - hit.point.y < 0.1f) continue;
             const auto* pad = hit.collider->Get<BounceModel>();
             _columns[column].push_back(static_cast<int>(_footholds.size()));
-            _footholds.push_back({hit.point, pad ? pad->force : kJumpSpeed, {}});
+            _footholds.push_back({hit.point, pad ? pad->force : kJumpSpeed, isEnclosed(hit.point.y + kStep), {}});
         }
     }
     for (Object* ladder : harness::FindAll("#LadderController")) {
@@ -80,6 +89,7 @@ bool MapSurvey::IsBrink(int from) const {
 }
 
 bool MapSurvey::CanHop(int from, int to) const {
+    if (_footholds[to].enclosed && !_footholds[from].enclosed) return false;
     const Vec3 a = _footholds[from].place, b = _footholds[to].place;
     const float speed = _footholds[from].launchSpeed;
     const float time = std::max(Length(Flat(b - a)) / kRunSpeed, speed / kGravity);

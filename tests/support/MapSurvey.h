@@ -29,6 +29,7 @@ private:
     struct Foothold {
         Vec3 place;
         float launchSpeed;         ///< Of a jump, or of the bounce pad that it is on.
+        bool enclosed;             ///< Inside a hollow mesh, which nobody walks into.
         std::vector<Vec3> climbs;  ///< The tops of the ladders that begin here.
     };
 

@@ -28,12 +28,15 @@ void LightWinterMorning() {
 void AddSnowfield(FindMapBuilder& land) {
     const Strata gateau{{kChocolate, Color::Hex(0xffe9c9), Color::Hex(0xa8643c), kPink}, kSnow, 9};
     AddValley(land.map, kRoom, Patterned(kSnow, Pattern::Checker, 10, Color::Hex(0xe2edfd)),
-              {.strata = gateau, .radius = 20, .heights = {22, 42}, .flare = 7});
+              {.strata = gateau, .radius = 20, .heights = {31, 46}, .flare = 7});
     constexpr int kFarPeaks = 15;
     for (int i = 0; i < kFarPeaks; ++i) {
         const float yaw = 360.f * i / kFarPeaks, wobble = static_cast<float>(i * 2 % 5) / 4;
         land.map.Prop(i % 2 ? "mountain_berry" : "mountain_mint", YawDirection(yaw) * (450 + 170 * wobble), yaw + 20,
                       1.7f + 0.9f * wobble);
+        for (const float turn : {4.f, 16.f}) {
+            land.map.Prop("pine", YawDirection(yaw + turn) * (305 + turn * wobble), yaw, 2.6f + wobble);
+        }
     }
     land.Trail({{0, 0, 68},
                 {0, 0, 52},
@@ -60,8 +63,8 @@ void AddSnowfield(FindMapBuilder& land) {
                                 {70, 134},
                                 {-158, 42},
                                 {-66, -156},
-                                {-28, 162},
-                                {26, 163}});
+                                {-34, 164},
+                                {34, 164}});
     land.details.Scatter({"sprinkles"}, {{-165, -165}, {-86, 50}}, 0, 18, 1, 1.3f);
     land.details.Scatter({"sprinkles"}, {{66, 88}, {165, 165}}, 0, 8, 2, 1.3f);
     land.details.Scatter({"sprinkles"}, {{-80, 34}, {70, 62}}, 0, 8, 3, 1.3f);

@@ -161,6 +161,7 @@ void AddCake(FindMapBuilder& land) {
         AddTier(land, tier);
         AddSpiralWalk(land, tier);
     }
+    AddSignboard(land.map, kTiers[0].body.Face(-30).Moved({8, 12, 1.1f}), "TO THE TOP", 20, kJam);
     DecorateCake(land);
     AddJamCellar(land);
 }

@@ -28,6 +28,7 @@ void AddDesert(FindMapBuilder& land) {
     for (int i = 0; i < kFarMesas; ++i) {
         const float yaw = 360.f * i / kFarMesas, wobble = static_cast<float>(i * 3 % 5) / 4;
         land.map.Prop("mesa", YawDirection(yaw) * (430 + 220 * wobble), yaw * 5, 2.6f + 1.6f * wobble);
+        land.map.Prop("hoodoo", YawDirection(yaw + 14) * (320 + 40 * wobble), yaw, 3.5f - wobble);
     }
     land.Animated("balloon", {-120, 88, -250}, 0, 1.6f);
 

@@ -126,6 +126,8 @@ void AddCorral(FindMapBuilder& land) {
         land.map.SolidProp("hay", at, 0, 1.3f);
     }
     land.Hide({126, 0, 152});
+    land.map.SolidProp("red_boulder", {156, 0, 152}, 130, 1.3f);
+    land.Trees({"cactus", "tree_dead"}, {{144, 160}, {160, 134}});
 }
 
 }  // namespace
