@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,24 @@ size_t CountObjects(const std::vector<engine::Object*>& objects) {
     return count;
 }
 
+double MillisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+/// Notes how far a clock moves while it lives.
+class Lap {
+public:
+    Lap(clockid_t clock, std::vector<double>& samples) : _clock(clock), _samples(samples) {}
+    ~Lap() { _samples.push_back(MillisecondsOn(_clock) - _start); }
+
+private:
+    clockid_t _clock;
+    std::vector<double>& _samples;
+    double _start = MillisecondsOn(_clock);
+};
+
 double ResidentMegabytes() {
     double reserved = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> reserved >> resident;
@@ -37,10 +56,10 @@ double ResidentMegabytes() {
 void Monitor::Draw(host::Pace pace) {
     if (!_context) _context.emplace(host::Window::Kind::Offscreen, engine::App().screenSize);
     if (!_renderer) _renderer.emplace();
-    const auto start = std::chrono::steady_clock::now();
+    const Lap laps[] = {
+        {CLOCK_MONOTONIC, _drawMs}, {CLOCK_THREAD_CPUTIME_ID, _drawThreadMs}, {CLOCK_PROCESS_CPUTIME_ID, _drawCpuMs}};
     const host::DrawStats drawn = _renderer->Draw(pace);
     _renderer->Finish();
-    _drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     _peak = {std::max(_peak.drawCalls, drawn.drawCalls), std::max(_peak.triangles, drawn.triangles)};
 }
 
@@ -55,6 +74,8 @@ Json Monitor::TakeStats() {
     return {{"frames", frames},
             {"simMs", Percentiles(std::exchange(_simMs, {}))},
             {"drawMs", Percentiles(std::exchange(_drawMs, {}))},
+            {"drawThreadMs", Percentiles(std::exchange(_drawThreadMs, {}))},
+            {"drawCpuMs", Percentiles(std::exchange(_drawCpuMs, {}))},
             {"drawCalls", peak.drawCalls},
             {"triangles", peak.triangles},
             {"objects", CountObjects(engine::scenes::Roots())},

@@ -20,7 +20,7 @@ public:
 private:
     std::optional<host::Window> _context;
     std::optional<host::Renderer> _renderer;
-    std::vector<double> _simMs, _drawMs;
+    std::vector<double> _simMs, _drawMs, _drawThreadMs, _drawCpuMs;
     host::DrawStats _peak;
 };
 

@@ -49,7 +49,10 @@ void Session::Run(const std::string& name, Words& words, Json& answer) {
     if (name == "find") return answer.update(FindReport(words.Rest()));
     if (name == "state") return answer.update(StateReport());
     if (name == "shot") return _monitor.SaveShot(words.Rest());
-    if (name == "stats") return answer.update(_monitor.TakeStats());
+    if (name == "stats") {
+        if (!words.IsEmpty()) answer["label"] = words.Rest();
+        return answer.update(_monitor.TakeStats());
+    }
     if (name == "kill") {
         _killed = true;
     } else if (SetUp(name, words)) {

@@ -86,9 +86,10 @@ void BuildEscapeScene() {
     camera.offset.z = -26;
     camera.startPitch = 14;
 
-    AddWeather(escape::AddMap(), kLightFrost);
+    Scenery& ground = escape::AddMap();
+    AddWeather(ground, kLightFrost);
     Object::Create("PlayArea").Add<PlayAreaController>();
-    AddBaseDefences(*AddBases(manager, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
+    AddBaseDefences(*AddBases(manager, ground, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
     AddThieves();
     AddWaves(manager);
     AddSpeedShop(manager, escape::At(-46, 20), 60);

@@ -18,8 +18,6 @@ void BuildToyTown() {
     light.sun = {.direction = {0.3f, -0.72f, -0.62f}, .color = {0.34f, 0.31f, 0.24f}};
     light.ambient = {.sky = {0.76f, 0.78f, 0.83f}, .ground = {0.78f, 0.75f, 0.76f}};
 
-    light.cullsCoveredModels = true;
-
     FindKit kit(1, {0, 0, 44});
     scenes::Find<game::CameraLook>()->startPitch = kStartPitch;
     Town town(kit);

@@ -53,8 +53,9 @@ void BuildStealScene() {
     auto& manager = Object::Create("DontWeakBrainrotManager").Add<DontWeakBrainrotManager>();
     manager.stoleBrainrotWarningSound = AudioClip("stolen_warning");
     AddPlayRig(manager, GameController::playerPositionBegin, "music_steal");
-    AddWeather(AddMap(), kHardFrost);
-    AddBaseDefences(*AddBases(manager, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
+    Scenery& ground = AddMap();
+    AddWeather(ground, kHardFrost);
+    AddBaseDefences(*AddBases(manager, ground, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
     manager.playAreaController = AddPlayArea();
     AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);
     AddCast();

@@ -21,6 +21,7 @@ constexpr int kFloors = 3;
 constexpr float kHalf = kWidth / 2;
 constexpr float kStairwell = 74;  ///< The stairs run along the back wall, from this depth on.
 constexpr float kStairEnd = 18;   ///< Their foot is this far left of the middle, their head as far right.
+constexpr float kDeckThickness = 1.5f;
 constexpr float kLadderX = 21;
 constexpr Color kTrim = Color::Hex(0xfff7e8);
 constexpr std::array kBaseColors{Color::Hex(0x2fa8ff), Color::Hex(0xff5d5d), Color::Hex(0xffb627), Color::Hex(0xa96bff),
@@ -67,10 +68,11 @@ private:
                           .pattern = Pattern::Checker,
                           .patternSize = 7,
                           .patternColor = Lerp(_color, kWhite, 0.68f)};
-        floor.Solid(MapBuilder::Slab({{-kHalf, 0}, {kHalf, level == 0 ? kDepth : kStairwell}}, 0, tiles, 1.5f));
+        floor.Solid(
+            MapBuilder::Slab({{-kHalf, 0}, {kHalf, level == 0 ? kDepth : kStairwell}}, 0, tiles, kDeckThickness));
         if (level == 0) return;
-        floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, 1.5f));
-        floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, 1.5f));
+        floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, kDeckThickness));
+        floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, kDeckThickness));
         // The pillars that it stands on.
         for (const float x : {-kHalf, kHalf}) {
             for (const float z : {0.f, kDepth / 2, kDepth}) {
@@ -205,7 +207,7 @@ private:
 
 }  // namespace
 
-std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Vec3 playerGate, int rivals) {
+std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& ground, Vec3 playerGate, int rivals) {
     Object& row = Object::Create("Bases", playerGate);
     row.Add<BaseManager>();
     std::vector<Ref<BaseController>> bases;
@@ -213,6 +215,7 @@ std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Vec3 player
         const int place = id % 2 ? (id + 1) / 2 : -id / 2;
         Object& root = row.AddChild(fmt::format("Base{}", id), kRight * (place * kSpacing));
         bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
+        ground.AddCover({root.Position() + Vec3(-kHalf, -kDeckThickness, 0), root.Position() + Vec3(kHalf, 0, kDepth)});
         auto& listed = id == 0 ? manager.playerSlotBase : manager.botSlotBase;
         std::ranges::copy(root.GetAllInChildren<SlotController>(Inactive::Include), std::back_inserter(listed));
     }

@@ -2,6 +2,10 @@
 
 #include "game/modes/steal/StealModeManager.h"
 
+namespace engine {
+class Scenery;
+}
+
 namespace content {
 
 using namespace engine;
@@ -18,9 +22,10 @@ inline constexpr float kSill = 0.4f;   ///< How far the floor lies above the gro
 
 }  // namespace base
 
-/// The player's base and up to four rivals', which stand alternately to its right and left along x. Lists their slots
-/// in `manager`, and gives the bases in the order of their ids. Bake the navigation mesh afterwards: the closed floors
-/// and the doors are only put in place when the scene comes to life, so it reaches every slot.
-std::vector<Ref<game::BaseController>> AddBases(game::StealModeManager& manager, Vec3 playerGate, int rivals);
+/// The player's base and up to four rivals', which stand on `ground` alternately to its right and left along x. Lists
+/// their slots in `manager`, and gives the bases in the order of their ids. Bake the navigation mesh afterwards: the
+/// closed floors and the doors are only put in place when the scene comes to life, so it reaches every slot.
+std::vector<Ref<game::BaseController>> AddBases(game::StealModeManager& manager, engine::Scenery& ground,
+                                                Vec3 playerGate, int rivals);
 
 }  // namespace content

@@ -32,9 +32,11 @@ DrawList DrawList::Of(const Camera& camera) {
                    .zoom = camera.Projection()[1][1]});
     list.clearColor = camera.clearColor;
     if (camera.targetTexture.empty()) list.settings = RenderSettings::Current();
-    for (Drawable* drawable : Drawable::AllLive()) {
-        if (!drawable->visible || !camera.cullingMask.Has(drawable->GetObject().layer)) continue;
-        Guarded([&] { drawable->Draw(list); });
+    for (const auto pass : {&Drawable::Occlude, &Drawable::Draw}) {
+        for (Drawable* drawable : Drawable::AllLive()) {
+            if (!drawable->visible || !camera.cullingMask.Has(drawable->GetObject().layer)) continue;
+            Guarded([&] { (drawable->*pass)(list); });
+        }
     }
     std::ranges::stable_sort(list.meshes, {}, &MeshDraw::distance);
     return list;
@@ -54,13 +56,14 @@ bool DrawList::Sees(const Bounds& bounds) const {
 void DrawList::AddShadow(BlobShadow shadow) {
     constexpr float kGoneAtRadii = 90;
     shadow.strength *= Clamp01(3 * (1 - DistanceTo(shadow.position) / (kGoneAtRadii * shadow.radius)));
-    if (shadow.strength > 0 && Sees(shadow.position, shadow.radius)) shadows.push_back(shadow);
+    if (shadow.strength <= 0 || !Sees(shadow.position, shadow.radius)) return;
+    if (!occlusion.Hides({shadow.position - shadow.radius, shadow.position + shadow.radius})) shadows.push_back(shadow);
 }
 
 void DrawList::AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail,
                         const Material& material, Finish finish) {
-    meshes.push_back({model.meshes.Get(detail), material, finish, matrices.size(), model.bones.size(),
-                      DistanceTo(world[3])});
+    meshes.push_back(
+        {model.meshes.Get(detail), material, finish, matrices.size(), model.bones.size(), DistanceTo(world[3]), {}});
     model.AppendBoneMatrices(pose, world, matrices);
 }
 

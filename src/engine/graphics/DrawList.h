@@ -3,6 +3,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/OcclusionMap.h"
 #include "engine/graphics/Pose.h"
 #include "engine/graphics/RenderSettings.h"
 
@@ -32,6 +33,7 @@ struct MeshDraw {
     size_t firstMatrix = 0;  ///< In `DrawList::matrices`: one for each bone.
     size_t matrixCount = 1;
     float distance = 0;
+    std::vector<uint32_t> parts;  ///< Which of `Mesh::parts` to draw; all when it is empty.
 };
 
 struct SpriteQuad {
@@ -60,6 +62,7 @@ public:
     static DrawList Of(const Camera& camera);
 
     const Viewpoint view;
+    OcclusionMap occlusion{view.viewProjection};
     RenderSettings settings;
     std::optional<Color> clearColor = kClear;  ///< Without one the sky is drawn.
     std::vector<MeshDraw> meshes;

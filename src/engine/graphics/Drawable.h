@@ -19,6 +19,8 @@ class Drawable : public Component {
 public:
     bool visible = true;
 
+    /// Adds its solid boxes to the list's occlusion map, before anything is drawn.
+    virtual void Occlude(DrawList&) {}
     /// Adds what is in view to the list. Runs only when a frame is drawn, so it must not affect the game.
     virtual void Draw(DrawList& list) = 0;
 

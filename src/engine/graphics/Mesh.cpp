@@ -1,6 +1,6 @@
 #include "engine/graphics/Mesh.h"
 
-#include "engine/graphics/Tessellation.h"
+#include "engine/graphics/CoveredFloors.h"
 
 namespace engine {
 namespace {
@@ -9,11 +9,6 @@ constexpr float kWideShape = 30;     ///< Scenery larger than this has its fog m
 constexpr float kLandmark = 18;      ///< Round scenery larger than this keeps all its sides.
 constexpr float kFootShade = 0.86f;  ///< Of the sides of scenery, at their foot.
 constexpr float kPatternShade = 0.87f;
-
-float LongestSide(const Bounds& bounds) {
-    const Vec3 size = bounds.Size();
-    return std::max({size.x, size.y, size.z});
-}
 
 /// Projects along the axis that the surface faces most.
 Vec2 PatternPoint(const Shape& shape, const Tessellation::Point& point) {
@@ -27,17 +22,35 @@ Vec2 PatternPoint(const Shape& shape, const Tessellation::Point& point) {
     return onSurface + 1e-3f;
 }
 
-void Append(Mesh& mesh, const Part& part, Detail detail, PartMeshes::Use use) {
+Surface SurfaceOf(const Shape& shape, bool wide) {
+    if (shape.color.a < 1) return Surface::SeeThrough;
+    switch (shape.pattern) {
+        case Pattern::None: break;
+        case Pattern::Checker:
+        case Pattern::StripesX:
+        case Pattern::StripesZ: return Surface::Checkered;
+        case Pattern::Tiles:
+        case Pattern::Bricks:
+        case Pattern::Planks: return Surface::Jointed;
+        case Pattern::Studs: return Surface::Studded;
+    }
+    return wide ? Surface::Wide : Surface::Plain;
+}
+
+void Append(Mesh& mesh, const Part& part, Detail detail, PartMeshes::Use use, const std::vector<Bounds>* covers) {
     const Shape& shape = part.shape;
     const Bounds bounds = BoundsOf(part);
     const bool scenery = use == PartMeshes::Use::Scenery;
-    const bool wide = shape.pattern != Pattern::None || (scenery && LongestSide(bounds) > kWideShape);
     const Color second = shape.patternColor.value_or(shape.color.Shaded(kPatternShade));
     // The sides of a hill are seen from any distance.
     const bool landmark = scenery && shape.form != Form::Box && LongestSide(bounds) > kLandmark;
-    const Tessellation surface = Tessellate(part, landmark ? Detail::Full : detail);
+    Tessellation surface = Tessellate(part, landmark ? Detail::Full : detail);
+    if (covers) LeaveOutCoveredFloor(surface, part, *covers);
 
-    auto& indices = mesh.Indices(shape.color.a < 1 ? Surface::SeeThrough : wide ? Surface::Wide : Surface::Plain);
+    const Surface group = SurfaceOf(shape, scenery && LongestSide(bounds) > kWideShape);
+    auto& indices = mesh.Indices(group);
+    mesh.parts.push_back(
+        {group, static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(3 * surface.triangles.size())});
     for (const auto& triangle : surface.triangles) {
         for (const uint32_t corner : triangle) indices.push_back(static_cast<uint32_t>(mesh.vertices.size()) + corner);
     }
@@ -65,6 +78,17 @@ Bytes4 ToBytes(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+size_t Mesh::TriangleCount() const {
+    size_t corners = 0;
+    for (const auto& group : indices) corners += group.size();
+    return corners / 3;
+}
+
+float LongestSide(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
+}
+
 Bounds BoundsOf(const Part& part) {
     const float flare = std::max(part.shape.taper, 1.f);
     const Vec3 half = glm::abs(part.shape.size) * Vec3(flare, 1, flare) / 2.f;
@@ -80,10 +104,8 @@ void PartMeshes::Add(const Part& part) {
 }
 
 float PartMeshes::SmallestPart(Detail detail) const {
-    constexpr float kOfScenery[] = {0, 0, 0.7f, 2.2f, 5.5f};
     constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f, 0.12f};
-    const auto level = static_cast<size_t>(detail);
-    return _use == Use::Scenery ? kOfScenery[level] : kShareOfModel[level] * LongestSide(_bounds);
+    return _use == Use::Scenery ? 0 : kShareOfModel[static_cast<size_t>(detail)] * LongestSide(_bounds);
 }
 
 const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
@@ -93,8 +115,10 @@ const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
         for (const Part& part : _parts) {
             // Discs cost next to nothing, and a face needs its pupils.
             const float worth = part.shape.form == Form::Disc && detail != Detail::Remote ? 2.5f : 1;
-            if (LongestSide(BoundsOf(part)) * worth >= SmallestPart(detail)) Append(*mesh, part, detail, _use);
+            if (LongestSide(BoundsOf(part)) * worth >= SmallestPart(detail))
+                Append(*mesh, part, detail, _use, _covers.get());
         }
+        mesh->vertices.shrink_to_fit();
         kept = std::move(mesh);
     }
     return kept;

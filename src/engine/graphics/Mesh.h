@@ -26,40 +26,55 @@ struct Vertex {
     Bytes4 patternColor{};
 };
 
-/// The groups of a mesh's triangles, each of which is drawn in its own way.
+/// The groups of a mesh's triangles. Each is drawn by a program that does no more at a pixel than the group needs.
 enum class Surface {
+    Wide,  ///< So large that haze and fog must be measured at each pixel, as they are for the three patterned ones.
+    Checkered,  ///< Or striped.
+    Jointed,    ///< Tiles, bricks and planks.
+    Studded,
     Plain,  ///< Coloured at its vertices alone.
-    Wide,   ///< Patterned, or so large that fog must be measured at each pixel.
     SeeThrough,
 };
+inline constexpr size_t kSurfaceCount = 6;
+inline constexpr std::array kWideSurfaces{Surface::Wide, Surface::Checkered, Surface::Jointed, Surface::Studded};
 
 /// Triangles that are clockwise when seen from the front. It does not change once it has been drawn.
 struct Mesh {
+    /// Where the triangles of one part lie among the indices of its surface.
+    struct Range {
+        Surface surface = Surface::Plain;
+        uint32_t first = 0, count = 0;
+    };
+
     std::vector<Vertex> vertices;
-    std::array<std::vector<uint32_t>, 3> indices;  ///< By `Surface`.
+    std::array<std::vector<uint32_t>, kSurfaceCount> indices;  ///< By `Surface`.
+    std::vector<Range> parts;
     Bounds bounds;
 
     std::vector<uint32_t>& Indices(Surface surface) { return indices[static_cast<size_t>(surface)]; }
     const std::vector<uint32_t>& Indices(Surface surface) const { return indices[static_cast<size_t>(surface)]; }
-    size_t TriangleCount() const { return (indices[0].size() + indices[1].size() + indices[2].size()) / 3; }
+    size_t TriangleCount() const;
 };
 
-/// `Full` is as written. Close up, round shapes get more sides; farther things lose their bevels, some sides and their
-/// smallest parts. Only scenery is seen from far enough for `Remote`.
+/// `Full` is as written. Close up, round shapes get more sides; farther things lose their bevels and some sides,
+/// and models their smallest parts. Only scenery is seen from far enough for `Remote`.
 enum class Detail { Close, Full, Coarse, Distant, Remote };
 
 /// The box around a part, cheaper than its mesh and a little loose where it is turned.
 Bounds BoundsOf(const Part& part);
+float LongestSide(const Bounds& bounds);
 
 /// Parts, and the meshes made of them when they are first needed.
 class PartMeshes {
 public:
-    /// Scenery is shaded darker toward the foot of each shape, and may have `Surface::Wide`.
+    /// Scenery is shaded darker toward the foot of each shape, may have `Surface::Wide`, and keeps all its parts.
     enum class Use { Model, Scenery };
 
     explicit PartMeshes(Use use) : _use(use) {}
 
     void Add(const Part& part);
+    /// The spaces that something solid fills; floors are not drawn where those rest on them.
+    void SetCovers(std::shared_ptr<const std::vector<Bounds>> covers) { _covers = std::move(covers); }
     const std::vector<Part>& Parts() const { return _parts; }
     const Bounds& LooseBounds() const { return _bounds; }
     const std::shared_ptr<const Mesh>& Get(Detail detail) const;
@@ -69,6 +84,7 @@ private:
 
     Use _use;
     std::vector<Part> _parts;
+    std::shared_ptr<const std::vector<Bounds>> _covers;
     Bounds _bounds;
     mutable std::array<std::shared_ptr<const Mesh>, 5> _meshes;
 };

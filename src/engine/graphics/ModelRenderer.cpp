@@ -1,7 +1,7 @@
 #include "engine/graphics/ModelRenderer.h"
 
-#include "engine/graphics/Animator.h"
 #include "engine/core/AssetText.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
 #include "engine/physics/Physics.h"
@@ -11,23 +11,13 @@ namespace {
 
 constexpr float kReachOfPoses = 1.4f;  ///< How far a pose may leave the rest pose's bounding sphere.
 constexpr float kUnseenBelow = 0.006f;
-constexpr float kCoverableBelow = 0.15f;  ///< Anything larger would be missed if a chink of it showed.
-constexpr float kBulk = 0.7f;  ///< The share of its bounding sphere that a model fills.
+constexpr float kStrayOfPoses = 0.2f;  ///< How far, in radii, a pose may stick out of the rest pose's box.
 
 /// `apparent` is a model's radius in half picture heights.
 Detail DetailFor(float apparent) {
     if (apparent > 0.3f) return Detail::Close;
     if (apparent > 0.13f) return Detail::Full;
     return apparent > 0.06f ? Detail::Coarse : Detail::Distant;
-}
-
-/// Whether solids stand in the way of a ball's middle, top and flanks.
-bool IsCovered(const Viewpoint& view, Vec3 centre, float radius) {
-    const Vec3 right = view.rotation * kRight * radius, up = kUp * radius;
-    return std::ranges::all_of(std::array{up, Vec3(0), right, -right, -up * 0.5f}, [&](Vec3 offset) {
-        const Vec3 way = centre + offset - view.eye;
-        return physics::Raycast({view.eye, Normalized(way)}, Length(way) - radius, {{kDefaultLayer}}).has_value();
-    });
 }
 
 }  // namespace
@@ -106,12 +96,11 @@ void ModelRenderer::Draw(DrawList& list) {
     const float distance = list.DistanceTo(bounds.Centre());
     const float apparent = radius * list.view.zoom / distance;
     if (distance - radius > drawDistance || apparent < kUnseenBelow) return;
-    const bool inView = list.Sees(bounds.Centre(), radius * kReachOfPoses);
-    const bool coverable = list.settings.cullsCoveredModels && apparent < kCoverableBelow;
-    if (inView && coverable && IsCovered(list.view, bounds.Centre(), radius * kBulk)) return;
     if (shadowRadius > 0) DrawShadow(list);
 
     const bool limp = FollowsBoneObjects();
+    const bool inView = list.Sees(bounds.Centre(), radius * kReachOfPoses) &&
+                        !list.occlusion.Hides(bounds.Grown(radius * kStrayOfPoses));
     if (!limp && !inView) return;
     if (limp) {
         ReadBoneObjects();

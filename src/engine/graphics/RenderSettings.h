@@ -46,9 +46,6 @@ struct RenderSettings {
     Fog fog;
     Sky sky;
     float skyRotation = 0;  ///< Degrees about the vertical axis.
-    /// Leaves out far models that colliders of the default layer cover. It pays in a built-up map, whose colliders must
-    /// then all be things that cannot be seen through.
-    bool cullsCoveredModels = false;
 
     static RenderSettings& Current();
 };

@@ -1,5 +1,6 @@
 #include "engine/graphics/Scenery.h"
 
+#include "engine/graphics/CoveredFloors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
 
@@ -7,9 +8,31 @@ namespace engine {
 namespace {
 
 constexpr float kChunkWidth = 96;
-constexpr float kCoarseFrom = 70;  ///< Distances from the camera to a chunk's edge.
-constexpr float kDistantFrom = 200;
-constexpr float kRemoteFrom = 340;
+constexpr float kCoarseFrom = 85;  ///< Distances from the camera.
+constexpr float kDistantFrom = 220;
+/// These sizes are in half picture heights.
+constexpr float kSmallestPart = 0.011f;
+constexpr float kSmallestOccluder = 0.025f;
+constexpr float kNarrowestOccluder = 1.5f;
+
+/// A box that lies wholly inside an opaque part.
+struct Occluder {
+    Mat4 box;
+    Bounds bounds;
+    float width;  ///< Of its largest face, the short way.
+};
+
+std::optional<Occluder> OccluderIn(const Part& part) {
+    const Shape& shape = part.shape;
+    if (shape.form != Form::Box || shape.color.a < 1) return {};
+    const float waist = std::min(shape.taper, 1.f);
+    const Vec3 half = (glm::abs(shape.size) / 2.f - BevelOf(shape) * 2 / 3) * Vec3(waist, 1, waist);
+    const Mat4 box = MatrixOf(part) * Compose({}, kNoRotation, half);
+    std::array sides{2 * Length(box[0]), 2 * Length(box[1]), 2 * Length(box[2])};
+    std::ranges::sort(sides);
+    if (sides[0] <= 0 || sides[1] < kNarrowestOccluder) return {};
+    return Occluder{box, BoundsOf(part), sides[1]};
+}
 
 }  // namespace
 
@@ -17,6 +40,8 @@ struct Scenery::Chunk {
     Vec2 cell{};
     bool sprawling = false;  ///< Holds the shapes that are wider than a chunk, which would spoil the others' bounds.
     PartMeshes meshes{PartMeshes::Use::Scenery};
+    std::vector<Bounds> partBounds;
+    std::vector<Occluder> occluders;
 };
 
 Scenery::Scenery() = default;
@@ -27,7 +52,12 @@ void Scenery::AddPart(const Part& part, Vec3 anchor) {
     const Vec2 cell = sprawling ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / kChunkWidth);
     const auto found = std::ranges::find_if(
         _chunks, [&](const Chunk& chunk) { return chunk.cell == cell && chunk.sprawling == sprawling; });
-    (found != _chunks.end() ? *found : _chunks.emplace_back(Chunk{cell, sprawling})).meshes.Add(part);
+    Chunk& chunk = found != _chunks.end() ? *found : _chunks.emplace_back(Chunk{.cell = cell, .sprawling = sprawling});
+    chunk.meshes.Add(part);
+    chunk.meshes.SetCovers(_covers);
+    if (const auto cover = CoverOf(part)) AddCover(*cover);
+    chunk.partBounds.push_back(BoundsOf(part));
+    if (const auto occluder = OccluderIn(part)) chunk.occluders.push_back(*occluder);
 }
 
 Scenery& Scenery::Add(const Shape& shape) {
@@ -45,28 +75,60 @@ Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placeme
     return placement.shadowRadius > 0 ? AddShadow(placement.position, placement.shadowRadius) : *this;
 }
 
+void Scenery::AddCover(const Bounds& cover) {
+    _covers->push_back(cover);
+}
+
 Scenery& Scenery::AddShadow(Vec3 position, float radius) {
     _shadows.emplace_back(position, radius);
     return *this;
 }
 
-void Scenery::Draw(DrawList& list) {
+bool Scenery::IsInView(const DrawList& list, const Bounds& bounds) const {
+    return bounds.DistanceTo(list.view.eye) <= drawDistance && list.Sees(bounds);
+}
+
+void Scenery::Occlude(DrawList& list) {
+    if (material.tint.a < 1) return;
     const Mat4 world = GetObject().WorldMatrix();
     for (const Chunk& chunk : _chunks) {
-        const Bounds bounds = chunk.meshes.LooseBounds().Transformed(world);
+        if (!IsInView(list, chunk.meshes.LooseBounds().Transformed(world))) continue;
+        for (const Occluder& occluder : chunk.occluders) {
+            const Bounds bounds = occluder.bounds.Transformed(world);
+            if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
+            if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
+        }
+    }
+}
+
+void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) const {
+    const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
+    if (!IsInView(list, whole) || list.occlusion.Hides(whole)) return;
+
+    constexpr std::array kDetails{Detail::Full, Detail::Coarse, Detail::Distant};
+    std::array<std::vector<uint32_t>, kDetails.size()> seen;
+    for (uint32_t part = 0; part < chunk.partBounds.size(); ++part) {
+        const Bounds bounds = chunk.partBounds[part].Transformed(world);
         const float distance = bounds.DistanceTo(list.view.eye);
-        if (distance > drawDistance || !list.Sees(bounds)) continue;
-        const Detail detail = distance < kCoarseFrom    ? Detail::Full
-                              : distance < kDistantFrom ? Detail::Coarse
-                              : distance < kRemoteFrom  ? Detail::Distant
-                                                        : Detail::Remote;
+        if (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance) continue;
+        if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
+        seen[(distance >= kCoarseFrom) + (distance >= kDistantFrom)].push_back(part);
+    }
+    for (size_t level = 0; level < kDetails.size(); ++level) {
+        if (seen[level].empty()) continue;
         // The widest floors come last, since smaller ones lie on them.
-        list.meshes.push_back({.mesh = chunk.meshes.Get(detail),
+        list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[level]),
                                .material = material,
                                .firstMatrix = list.matrices.size(),
-                               .distance = chunk.sprawling ? drawDistance : distance});
+                               .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
+                               .parts = std::move(seen[level])});
         list.matrices.push_back(world);
     }
+}
+
+void Scenery::Draw(DrawList& list) {
+    const Mat4 world = GetObject().WorldMatrix();
+    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world);
     for (const auto& [position, radius] : _shadows) {
         list.AddShadow({world * Vec4(position, 1), radius * Length(world[0])});
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/Bounds.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Shape.h"
 
@@ -14,8 +17,9 @@ struct ModelPlacement {
     float shadowRadius = 0;  ///< A blob shadow at `position`.
 };
 
-/// Shapes and models that never move relative to this object, merged into a few chunks that are culled and drawn
-/// whole. It is only a picture: colliders are added separately. Nothing is built until it is first drawn.
+/// Shapes and models that never move relative to this object, merged into a few chunks, of which only the parts in
+/// sight are drawn. Its opaque boxes hide what is behind them. It is only a picture: colliders are added separately.
+/// Nothing is built until it is first drawn.
 ///
 ///     scenery.Add({.position = {0, -1, 0}, .size = {400, 2, 400}, .color = grass, .pattern = Pattern::Checker});
 ///     scenery.AddModel("scenery/tree", {.position = {30, 0, 12}, .shadowRadius = 5});
@@ -32,7 +36,10 @@ public:
     Scenery& AddModel(const std::string& key, const ModelPlacement& placement = {});
     /// A soft dark spot on level ground.
     Scenery& AddShadow(Vec3 position, float radius);
+    /// Says that something else, opaque and always there, fills this space; floors need not be drawn under it.
+    void AddCover(const Bounds& cover);
 
+    void Occlude(DrawList& list) override;
     void Draw(DrawList& list) override;
 
 private:
@@ -40,8 +47,11 @@ private:
 
     /// `anchor` chooses the chunk.
     void AddPart(const Part& part, Vec3 anchor);
+    bool IsInView(const DrawList& list, const Bounds& bounds) const;
+    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) const;
 
     std::vector<Chunk> _chunks;
+    std::shared_ptr<std::vector<Bounds>> _covers = std::make_shared<std::vector<Bounds>>();
     std::vector<std::pair<Vec3, float>> _shadows;  ///< Positions and radii.
 };
 

@@ -86,9 +86,7 @@ private:
     }
 
     float Bevel() const {
-        constexpr float kUsualShare = 0.3f, kWidestUsual = 0.45f;
-        const float room = std::min({_half.x, _half.y, _half.z});
-        const float bevel = std::min(_shape.bevel.value_or(std::min(room * kUsualShare, kWidestUsual)), room);
+        const float bevel = BevelOf(_shape);
         // A bevel so wide that it makes the outline is kept for longer.
         const bool shapesOutline = bevel > Length(_half) * 0.25f;
         return _detail <= Detail::Full || (_detail == Detail::Coarse && shapesOutline) ? bevel : 0;
@@ -214,6 +212,13 @@ void Facet(Tessellation& surface) {
 }
 
 }  // namespace
+
+float BevelOf(const Shape& box) {
+    constexpr float kUsualShare = 0.3f, kWidestUsual = 0.45f;
+    const Vec3 half = glm::abs(box.size) / 2.f;
+    const float room = std::min({half.x, half.y, half.z});
+    return std::min(box.bevel.value_or(std::min(room * kUsualShare, kWidestUsual)), room);
+}
 
 Mat4 MatrixOf(const Part& part) {
     return part.placement * Compose(part.shape.position, Euler(part.shape.rotation), Vec3(1));

@@ -19,6 +19,9 @@ struct Tessellation {
 /// The surface of a part in its place, with the winding that `Mesh` asks for.
 Tessellation Tessellate(const Part& part, Detail detail);
 
+/// The width of a box's cut edges at full detail.
+float BevelOf(const Shape& box);
+
 /// From the space around a shape's centre to the space that its part is placed in.
 Mat4 MatrixOf(const Part& part);
 

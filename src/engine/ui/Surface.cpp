@@ -12,6 +12,8 @@ namespace {
 constexpr float kFadeShare = 0.25f;  ///< Of a canvas's range.
 /// A world canvas that the camera is about to pass through fades away between these distances.
 constexpr float kNearGone = 3, kNearWhole = 8;
+/// One that faces the camera also fades as it grows between these widths, in heights of the screen.
+constexpr float kWidestWhole = 0.58f, kWidestSeen = 0.8f;
 /// Canvas units that pinned canvases leave to the controls along the screen's edges.
 const Vec2 kPinMargin{440, 170};
 constexpr float kPinGap = 8;
@@ -55,6 +57,11 @@ std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distan
     if (glm::dot(rotation * kForward, object.Position() - eye.position) <= 0) return {};
     Surface surface{&canvas, RootFrame(canvas), Compose(object.Position(), rotation, scale)};
     surface.root.tint.a = Clamp01((distance - kNearGone) / (kNearWhole - kNearGone));
+    if (canvas.faceCamera) {
+        const float depth = glm::dot(eye.rotation * kForward, object.Position() - eye.position);
+        const float width = canvas.size.x * scale.x / (2 * eye.slope.y * depth);
+        surface.root.tint.a *= Clamp01((kWidestSeen - width) / (kWidestSeen - kWidestWhole));
+    }
     return surface;
 }
 

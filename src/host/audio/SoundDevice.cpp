@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +30,29 @@ void RoundOffPeaks(int, void* stream, int bytes, void*) {
     }
 }
 
+/// Discards what is written to stderr while it lives.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    ~MutedStderr() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 SoundDevice::SoundDevice() {
+    // Having no sound card is no error, but the system's sound libraries complain of it at length.
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     // No changes are allowed, so SDL converts from our format to whatever the hardware takes.
     _open = Mix_OpenAudioDevice(engine::kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;

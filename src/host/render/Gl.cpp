@@ -134,9 +134,12 @@ void RenderTarget::BindResolved() const {
 }
 
 void RenderTarget::Resolve() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
-    if (!_multisampled) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawn);
+    _multisampled ? Blit(_drawn) : BindResolved();
+}
+
+void RenderTarget::Blit(unsigned sourceFramebuffer) const {
+    BindResolved();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sourceFramebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
 }

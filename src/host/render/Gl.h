@@ -77,9 +77,13 @@ public:
     void Resolve() const;
     /// Binds the texture itself for drawing, and sets the viewport.
     void BindResolved() const;
+    /// Replaces the texture with that of another target of the same size, and leaves it bound as the framebuffer.
+    void CopyFrom(const RenderTarget& source) const { Blit(source._resolved); }
     unsigned GetTexture() const { return _texture; }
 
 private:
+    void Blit(unsigned sourceFramebuffer) const;
+
     Size _size;
     bool _multisampled;
     Texture _texture;

@@ -7,14 +7,8 @@ namespace host {
 using engine::Vertex;
 
 MeshBuffers::MeshBuffers(const engine::Mesh& mesh) {
-    std::vector<uint32_t> indices;
-    for (size_t surface = 0; surface < mesh.indices.size(); ++surface) {
-        indices.insert(indices.end(), mesh.indices[surface].begin(), mesh.indices[surface].end());
-        _starts[surface + 1] = indices.size();
-    }
     glBindVertexArray(_layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
     gl::SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
@@ -25,11 +19,11 @@ MeshBuffers::MeshBuffers(const engine::Mesh& mesh) {
     gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, patternColor));
 }
 
-void MeshBuffers::Draw(engine::Surface surface, DrawStats& stats) const {
-    const size_t first = _starts[static_cast<size_t>(surface)];
-    const auto count = static_cast<GLsizei>(_starts[static_cast<size_t>(surface) + 1] - first);
+void MeshBuffers::Draw(std::span<const uint32_t> indices, DrawStats& stats) const {
+    const auto count = static_cast<GLsizei>(indices.size());
     glBindVertexArray(_layout);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += count / 3;
 }

@@ -6,17 +6,16 @@
 
 namespace host {
 
-/// A mesh's copy in GL buffers.
+/// A mesh's vertices in a GL buffer. The indices come with each call, since the parts in sight change.
 class MeshBuffers {
 public:
     explicit MeshBuffers(const engine::Mesh& mesh);
 
-    void Draw(engine::Surface surface, DrawStats& stats) const;
+    void Draw(std::span<const uint32_t> indices, DrawStats& stats) const;
 
 private:
     gl::VertexArray _layout;
     gl::Buffer _vertices, _indices;
-    std::array<size_t, 4> _starts{};  ///< The first index of each surface, and the end.
 };
 
 }  // namespace host

@@ -23,22 +23,30 @@ Renderer::Renderer()
 DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     const gl::Size size = engine::App().screenSize;
     if (!_target || _target->GetSize() != size) _target.emplace(size);
+    if (pace == Pace::Smooth) _scene.Rehearse();
+
     const engine::Camera* camera = engine::Camera::Main();
-    _canvases.Prepare(camera ? std::optional(camera->ViewProjection()) : std::nullopt, pace, screenCanvases);
+    const auto list = camera ? std::optional(engine::DrawList::Of(*camera)) : std::nullopt;
+    const bool still = list && pace == Pace::Smooth && _still.Shows(*list, size);
+    _canvases.Prepare(list && !still ? std::optional(list->view.viewProjection) : std::nullopt, pace, screenCanvases);
 
     DrawStats world;
-    if (camera) {
+    if (still) {
+        _still.CopyTo(*_target);
+    } else if (list) {
         _target->Bind();
-        _scene.Draw(*camera);
+        _scene.Draw(*list);
         world = _canvases.DrawWorld();
         // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
         _target->Resolve();
+        _still.Keep(*list, *_target);
     } else {
         _target->BindResolved();
         glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    _target->BindResolved();
     const DrawStats screen = _canvases.DrawScreen();
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};

@@ -3,10 +3,9 @@
 #include "host/canvas/CanvasRenderer.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/SpriteTextures.h"
+#include "host/render/StillPicture.h"
 
 namespace host {
-
-
 
 /// Draws whole frames of the running engine at `App().screenSize`: the main camera's view and the canvases in it,
 /// multisampled, and then the screen's canvases. A `Window`, on screen or not, must outlive it.
@@ -27,6 +26,7 @@ private:
     SceneRenderer _scene;
     CanvasRenderer _canvases;
     std::optional<gl::RenderTarget> _target;
+    StillPicture _still;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Portrait.h"
 #include "host/render/IconPainter.h"
+#include "host/render/Rehearsal.h"
 
 namespace host {
 namespace {
@@ -63,6 +64,7 @@ struct SceneRenderer::Parts {
 
     WorldPainter world;
     IconPainter iconPainter;
+    std::vector<DrawList> rehearsals = RehearsalPictures();
     std::deque<gl::RenderTarget> iconPages;
     int iconCount = 0;
     std::map<std::pair<std::string, std::string>, TextureRegion> icons;  ///< By model and finish.
@@ -72,8 +74,14 @@ struct SceneRenderer::Parts {
 SceneRenderer::SceneRenderer(SpriteLookup sprites) : _parts(std::make_unique<Parts>(std::move(sprites))) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(const Camera& camera) {
-    _parts->world.Paint(DrawList::Of(camera));
+void SceneRenderer::Draw(const DrawList& list) {
+    _parts->world.Paint(list);
+}
+
+void SceneRenderer::Rehearse() {
+    if (_parts->rehearsals.empty()) return;
+    _parts->iconPainter.Paint(_parts->rehearsals.back(), gl::RenderTarget({1, 1}, 0), {0, 0});
+    _parts->rehearsals.pop_back();
 }
 
 TextureRegion SceneRenderer::Picture(const Sprite& sprite) {

@@ -5,7 +5,7 @@
 #include "host/render/TextureRegion.h"
 
 namespace engine {
-class Camera;
+class DrawList;
 }
 
 namespace host {
@@ -17,10 +17,13 @@ public:
     explicit SceneRenderer(SpriteLookup sprites);
     ~SceneRenderer();
 
-    /// Clears the bound framebuffer and draws the camera's view into the viewport. It leaves the depth buffer filled
+    /// Clears the bound framebuffer and draws the list into the viewport. It leaves the depth buffer filled
     /// (`GL_LEQUAL`, `Camera::ViewProjection`), the depth test on, depth writes and culling off, and premultiplied
     /// blending on.
-    void Draw(const engine::Camera& camera);
+    void Draw(const engine::DrawList& list);
+    /// Has the driver compile one more of the programs, if any are left. Call it before each frame, which spreads the
+    /// work over the loading screen.
+    void Rehearse();
 
     /// The picture of a `Sprite::FromModel` (drawn once) or `Sprite::FromCamera` (drawn once a frame, when asked for).
     /// It leaves the GL state as it was, so it may be called in the middle of a pass. The texture is 0 when there is

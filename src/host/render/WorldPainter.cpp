@@ -7,7 +7,6 @@
 
 #include "engine/graphics/Model.h"
 #include "engine/graphics/SkyMesh.h"
-#include "host/render/WorldShaders.h"
 
 namespace host {
 namespace {
@@ -42,7 +41,6 @@ void Clear(const DrawList& list) {
 void SetSurroundings(const gl::Program& program, const DrawList& list) {
     constexpr double kClockWrap = 3600;  // Keeps the time precise enough as a float.
     const RenderSettings& settings = list.settings;
-    program.Use();
     program.Set("uViewProjection", list.view.viewProjection);
     program.Set("uEye", list.view.eye);
     program.Set("uFocus", list.view.focus);
@@ -59,16 +57,11 @@ void SetSurroundings(const gl::Program& program, const DrawList& list) {
 }  // namespace
 
 WorldPainter::WorldPainter(SpriteLookup sprites)
-    : _plain(shaders::PlainSurface()),
-      _wide(shaders::WideSurface()),
-      _finished(shaders::FinishedSurface()),
-      _skyProgram(shaders::Sky()),
-      _sprites(std::move(sprites)),
-      _inSoftware(DrawsInSoftware()) {}
+    : _skyProgram(shaders::Sky()), _sprites(std::move(sprites)), _inSoftware(DrawsInSoftware()) {}
 
 void WorldPainter::Paint(const DrawList& list) {
     std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
-    for (const gl::Program* program : {&_plain, &_wide, &_finished}) SetSurroundings(*program, list);
+    ++_pictureNumber;
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -79,8 +72,8 @@ void WorldPainter::Paint(const DrawList& list) {
     Clear(list);
     glEnable(GL_CULL_FACE);
     // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
-    PaintSolid(list, Surface::Wide);
-    PaintSolid(list, Surface::Plain);
+    PaintSolid(list, kWideSurfaces);
+    PaintSolid(list, std::array{Surface::Plain});
     glDisable(GL_CULL_FACE);
 
     glDepthMask(GL_FALSE);
@@ -94,14 +87,16 @@ void WorldPainter::Paint(const DrawList& list) {
     glBindVertexArray(0);
 }
 
-void WorldPainter::PaintSolid(const DrawList& list, Surface surface) {
+void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> surfaces) {
     int flushedAt = stats.triangles;
-    for (const MeshDraw& draw : list.meshes) {
-        if (draw.material.tint.a < 1) continue;
-        PaintSurface(list, draw, surface);
-        if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
-            glFlush();
-            flushedAt = stats.triangles;
+    for (const Surface surface : surfaces) {
+        for (const MeshDraw& draw : list.meshes) {
+            if (draw.material.tint.a < 1) continue;
+            PaintSurface(list, draw, surface);
+            if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
+                glFlush();
+                flushedAt = stats.triangles;
+            }
         }
     }
     if (_inSoftware && stats.triangles > flushedAt) glFlush();
@@ -111,7 +106,7 @@ void WorldPainter::PaintBlended(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     for (auto draw = list.meshes.rbegin(); draw != list.meshes.rend(); ++draw) {
         if (draw->material.tint.a < 1) {
-            PaintSurface(list, *draw, Surface::Wide);
+            for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
             PaintSurface(list, *draw, Surface::Plain);
         }
         PaintSurface(list, *draw, Surface::SeeThrough);
@@ -119,11 +114,38 @@ void WorldPainter::PaintBlended(const DrawList& list) {
     glDisable(GL_CULL_FACE);
 }
 
-void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {
-    if (draw.mesh->Indices(surface).empty()) return;
-    const bool wide = surface == Surface::Wide && draw.material.tint.a >= 1;
-    const gl::Program& program = wide ? _wide : draw.finish == Finish::None ? _plain : _finished;
+const gl::Program& WorldPainter::UseProgram(const DrawList& list, const MeshDraw& draw, Surface surface) {
+    const bool blended = surface == Surface::SeeThrough || draw.material.tint.a < 1;
+    const bool finished = draw.finish != Finish::None;
+    const bool plain = blended || surface == Surface::Plain;
+    const shaders::SurfaceKind kind{.surface = plain ? Surface::Plain : surface,
+                                    .onBones = finished || blended || draw.matrixCount > 1,
+                                    .finished = finished,
+                                    .foggy = plain || list.settings.fog.enabled};
+    auto entry = _programs.find(kind);
+    if (entry == _programs.end()) entry = _programs.emplace(kind, SurfaceProgram{shaders::ForSurface(kind)}).first;
+    auto& [program, lastPicture] = entry->second;
     program.Use();
+    if (std::exchange(lastPicture, _pictureNumber) != _pictureNumber) SetSurroundings(program, list);
+    return program;
+}
+
+std::span<const uint32_t> WorldPainter::IndicesOf(const MeshDraw& draw, Surface surface) {
+    const std::span<const uint32_t> all = draw.mesh->Indices(surface);
+    if (all.empty() || draw.parts.empty()) return all;
+    _gathered.clear();
+    for (const uint32_t part : draw.parts) {
+        const Mesh::Range& range = draw.mesh->parts[part];
+        if (range.surface != surface) continue;
+        _gathered.insert(_gathered.end(), all.begin() + range.first, all.begin() + range.first + range.count);
+    }
+    return _gathered;
+}
+
+void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {
+    const std::span<const uint32_t> indices = IndicesOf(draw, surface);
+    if (indices.empty()) return;
+    const gl::Program& program = UseProgram(list, draw, surface);
     program.Set("uTint", Rgba(draw.material.tint));
     program.Set("uEmission", Rgb(draw.material.emission));
     program.Set("uCoat", Rgba(draw.material.coat));
@@ -132,19 +154,20 @@ void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surf
     std::array<glm::mat3x4, Model::kMostBones> rows;
     for (size_t i = 0; i < draw.matrixCount; ++i) rows[i] = glm::transpose(list.matrices[draw.firstMatrix + i]);
     glUniformMatrix3x4fv(program.Location("uBones"), static_cast<GLsizei>(draw.matrixCount), GL_FALSE, &rows[0][0].x);
-    _buffers.try_emplace(draw.mesh, *draw.mesh).first->second.Draw(surface, stats);
+    _buffers.try_emplace(draw.mesh, *draw.mesh).first->second.Draw(indices, stats);
 }
 
 void WorldPainter::PaintSky(const DrawList& list) {
     if (!_skyBuffers || _sky != list.settings.sky) {
         _sky = list.settings.sky;
-        _skyBuffers.emplace(BuildSkyMesh(_sky));
+        _skyMesh = BuildSkyMesh(_sky);
+        _skyBuffers.emplace(_skyMesh);
     }
     _skyProgram.Use();
     _skyProgram.Set("uSkyProjection",
                     list.view.viewProjection * Compose({}, Euler(0, list.settings.skyRotation, 0), Vec3(1)));
     _skyProgram.Set("uFog", Rgba(DensestFog(list.settings.fog)));
-    _skyBuffers->Draw(Surface::Plain, stats);
+    _skyBuffers->Draw(_skyMesh.Indices(Surface::Plain), stats);
 }
 
 }  // namespace host

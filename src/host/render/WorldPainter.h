@@ -4,6 +4,7 @@
 
 #include "host/render/MeshBuffers.h"
 #include "host/render/SpritePainter.h"
+#include "host/render/WorldShaders.h"
 
 namespace host {
 
@@ -18,18 +19,30 @@ public:
     void Paint(const engine::DrawList& list);
 
 private:
-    void PaintSolid(const engine::DrawList& list, engine::Surface surface);
+    struct SurfaceProgram {
+        gl::Program program;
+        int64_t lastPicture = 0;  ///< The one whose view, light and air its uniforms hold.
+    };
+
+    const gl::Program& UseProgram(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
+    /// Good until the next call.
+    std::span<const uint32_t> IndicesOf(const engine::MeshDraw& draw, engine::Surface surface);
+    void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
     void PaintBlended(const engine::DrawList& list);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     void PaintSky(const engine::DrawList& list);
 
-    gl::Program _plain, _wide, _finished, _skyProgram;
+    std::map<shaders::SurfaceKind, SurfaceProgram> _programs;
+    int64_t _pictureNumber = 0;
+    gl::Program _skyProgram;
     SpritePainter _sprites;
     /// The software rasteriser transforms vertices on our thread and shades pixels on others, but only after a flush.
     /// Flushing as we go lets the two overlap; on a GPU it would only cost.
     bool _inSoftware;
     std::map<std::weak_ptr<const engine::Mesh>, MeshBuffers, std::owner_less<>> _buffers;
-    engine::Sky _sky;  ///< What `_skyBuffers` shows.
+    std::vector<uint32_t> _gathered;
+    engine::Sky _sky;  ///< What the mesh and its buffers show.
+    engine::Mesh _skyMesh;
     std::optional<MeshBuffers> _skyBuffers;
 };
 

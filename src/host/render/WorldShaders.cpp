@@ -1,5 +1,7 @@
 #include "host/render/WorldShaders.h"
 
+#include <fmt/core.h>
+
 #include <string>
 
 #include "engine/graphics/Model.h"
@@ -8,14 +10,13 @@ namespace host::shaders {
 namespace {
 
 const std::string kAir = R"(
-uniform vec3 uFocus, uHaze;
-uniform vec4 uFog;  // Colour, and its greatest opacity.
-uniform float uFogDensity;
-
-vec3 ThroughAir(vec3 color, vec3 fromFocus, float depth, float fogShare) {
-    color = mix(color, uHaze, clamp((depth - 140.0) / 1400.0, 0.0, 1.0));
-    if (uFog.a == 0.0) return color;
-    return mix(color, uFog.rgb, uFog.a * fogShare * (1.0 - exp2(-uFogDensity * length(fromFocus))));
+// `hazeReach` runs from 0 where the haze begins to 1 where it hides all; `fromFocus` is in halvings of the clear share.
+vec3 ThroughAir(vec3 color, vec3 haze, float hazeReach, vec4 fog, vec3 fromFocus) {
+    color = mix(color, haze, clamp(hazeReach, 0.0, 1.0));
+#if FOGGY
+    color = mix(color, fog.rgb, fog.a * (1.0 - exp2(-length(fromFocus))));
+#endif
+    return color;
 }
 )";
 
@@ -26,13 +27,15 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aFlags;  // Bone, glow, keep, pattern.
 uniform mat4 uViewProjection;
 uniform mat3x4 uBones[kBones];
-uniform vec3 uEye, uToSun, uSun, uSkyLight, uGroundLight, uEmission;
+uniform vec3 uEye, uFocus, uToSun, uSun, uSkyLight, uGroundLight, uHaze, uEmission;
 uniform vec4 uTint, uCoat;
+uniform vec4 uFog;  // Colour, and its greatest opacity.
+uniform float uFogDensity;
 
 vec3 position, normal, toEye;
 
 void Place() {
-    mat3x4 bone = uBones[int(aFlags.x)];
+    mat3x4 bone = uBones[ON_BONES == 1 ? int(aFlags.x) : 0];
     position = vec4(aPosition, 1.0) * bone;
     normal = normalize(vec4(aNormal, 0.0) * bone);
     toEye = normalize(uEye - position);
@@ -69,9 +72,13 @@ vec3 Toy(vec3 color) {
     return Paint(color, light) + sheen * (1.0 - aFlags.y);
 }
 
+float HazeReach() { return (gl_Position.w - 140.0) / 1400.0; }
+vec3 FromFocus() { return (position - uFocus) * uFogDensity; }
+
 vec4 Seen(vec3 color) {
     float alpha = aColor.a * uTint.a;
-    return vec4(ThroughAir(min(color, 1.0), position - uFocus, gl_Position.w, 1.0 - 0.8 * aFlags.y) * alpha, alpha);
+    vec4 fog = vec4(uFog.rgb, uFog.a * (1.0 - 0.8 * aFlags.y));
+    return vec4(ThroughAir(min(color, 1.0), uHaze, HazeReach(), fog, FromFocus()) * alpha, alpha);
 }
 )";
 
@@ -95,10 +102,8 @@ void main() {
 }
 )";
 
-}  // namespace
-
-gl::Program PlainSurface() {
-    return {kAir + kSurface + R"(
+gl::Program PlainSurface(const std::string& prelude) {
+    return {prelude + kSurface + R"(
 out vec4 vColor;
 void main() {
     Place();
@@ -108,18 +113,16 @@ void main() {
             kVertexColour};
 }
 
-gl::Program WideSurface() {
-    return {kAir + kSurface + R"(
+gl::Program WideSurface(const std::string& prelude) {
+    return {prelude + kSurface + R"(
 layout(location = 4) in vec2 aPatternPoint;
 layout(location = 5) in vec3 aPatternColor;
 out vec3 vColor, vFromFocus;
 out vec2 vCell;
-flat out vec3 vToSecond;
-flat out vec4 vPattern;
-
-// By engine::Pattern: the strengths of the checker, the joints and the studs, and how far each row is shifted.
-const vec4 kPatterns[8] = vec4[](vec4(0), vec4(1, 0, 0, 0), vec4(1, 0, 0, 0), vec4(1, 0, 0, 0), vec4(0.25, 1, 0, 0),
-                                 vec4(0.3, 1, 0, 0.5), vec4(0.4, 1, 0, 1.4), vec4(0, 0, 1, 0));
+out float vHazeReach;
+flat out vec3 vToSecond, vHaze;
+flat out vec4 vFog;
+flat out vec2 vCourses;
 
 void main() {
     Place();
@@ -127,45 +130,58 @@ void main() {
     light += 0.32 * max(1.04 - light, 0.0);
     vColor = Paint(aColor.rgb, light);
     vToSecond = Paint(aPatternColor, light) - vColor;
-    vFromFocus = position - uFocus;
-    vPattern = kPatterns[int(aFlags.w)];
-    vCell = aPatternPoint / vec2(1.0 + 2.0 * vPattern.w, 1.0);
+    vHaze = uHaze;
+    vHazeReach = HazeReach();
+    vFog = uFog;
+    vFromFocus = FromFocus();
+    // How much the cells differ, and how far each row is shifted.
+    vCourses = aFlags.w == PLANKS ? vec2(0.4, 1.4) : aFlags.w == BRICKS ? vec2(0.3, 0.5) : vec2(0.25, 0.0);
+    vCell = aPatternPoint / vec2(1.0 + 2.0 * vCourses.y, 1.0);
 }
 )",
-            kAir + R"(
+            prelude + R"(
 in vec3 vColor, vFromFocus;
 in vec2 vCell;
-flat in vec3 vToSecond;
-flat in vec4 vPattern;
+in float vHazeReach;
+flat in vec3 vToSecond, vHaze;
+flat in vec4 vFog;
+flat in vec2 vCourses;
 out vec4 color;
 
 // Every edge is as soft as a pixel is wide, so patterns fade to their mean instead of flickering in the distance.
-void main() {
-    vec2 sharpness = 1.0 / (fwidth(vCell) + 1e-4);
-    vec2 cell = vec2(vCell.x + floor(vCell.y) * vPattern.w, vCell.y);
-    vec2 wave = abs(fract(cell * 0.5 + 0.25) * 2.0 - 1.0) - 0.5;
-    vec2 side = clamp(wave * sharpness * 1.6, -1.0, 1.0);
-    float second = (0.5 + 0.5 * side.x * side.y) * vPattern.x;
-    if (vPattern.y > 0.0) {
-        vec2 width = vec2(0.045 - 0.02 * vPattern.w, 0.045);
-        vec2 joints = clamp((width - abs(wave)) * sharpness + 0.5, vec2(0.0), min(2.0 * width * sharpness, 1.0));
-        second += max(joints.x, joints.y);
-    }
-    if (vPattern.z > 0.0) {
-        // A light top over its own shadow.
-        vec2 fromTop = fract(cell) - 0.48, fromShadow = fromTop - vec2(0.03, -0.06);
-        float sharpest = min(sharpness.x, sharpness.y);
-        vec2 discs = vec2(0.07, 0.085) - vec2(dot(fromTop, fromTop), dot(fromShadow, fromShadow));
-        discs = clamp(discs * sharpest * 1.7 + 0.5, 0.0, 1.0);
-        second = mix(discs.y * 1.3, -0.5, discs.x) * min(sharpest * 0.2, 1.0);
-    }
-    color = vec4(ThroughAir(vColor + vToSecond * second, vFromFocus, 1.0 / gl_FragCoord.w, 1.0), 1.0);
+vec2 Sharpness() { return 1.0 / (fwidth(vCell) + 1e-4); }
+vec2 Wave(vec2 cell) { return abs(fract(cell * 0.5 + 0.25) * 2.0 - 1.0) - 0.5; }
+
+float Checker(vec2 wave, vec2 sharpness) {
+    vec2 side = clamp(wave * 1.6 * sharpness, -1.0, 1.0);
+    return 0.5 + 0.5 * side.x * side.y;
 }
+
+float Bare() { return 0.0; }
+float Checkered() { return Checker(Wave(vCell), Sharpness()); }
+
+float Jointed() {
+    vec2 sharpness = Sharpness(), wave = Wave(vec2(vCell.x + floor(vCell.y) * vCourses.y, vCell.y));
+    vec2 width = vec2(0.045 - 0.02 * vCourses.y, 0.045);
+    vec2 joints = clamp((width - abs(wave)) * sharpness + 0.5, vec2(0.0), min(2.0 * width * sharpness, 1.0));
+    return Checker(wave, sharpness) * vCourses.x + max(joints.x, joints.y);
+}
+
+// A light top over its own shadow.
+float Studded() {
+    vec2 sharpness = Sharpness(), fromTop = fract(vCell) - 0.48, fromShadow = fromTop - vec2(0.03, -0.06);
+    float sharpest = min(sharpness.x, sharpness.y);
+    vec2 discs = vec2(0.07, 0.085) - vec2(dot(fromTop, fromTop), dot(fromShadow, fromShadow));
+    discs = clamp(discs * sharpest * 1.7 + 0.5, 0.0, 1.0);
+    return mix(discs.y * 1.3, -0.5, discs.x) * min(sharpest * 0.2, 1.0);
+}
+
+void main() { color = vec4(ThroughAir(vColor + vToSecond * PATTERN(), vHaze, vHazeReach, vFog, vFromFocus), 1.0); }
 )"};
 }
 
-gl::Program FinishedSurface() {
-    return {kAir + kSurface + R"(
+gl::Program FinishedSurface(const std::string& prelude) {
+    return {prelude + kSurface + R"(
 uniform float uFinish, uTime;
 out vec4 vColor;
 out vec3 vStarField;
@@ -220,6 +236,19 @@ void main() {
     color = vec4(vColor.rgb + (vSparkle.x + vSparkle.y * star) * vColor.a, vColor.a);
 }
 )"};
+}
+
+}  // namespace
+
+gl::Program ForSurface(const SurfaceKind& kind) {
+    using engine::Pattern;
+    constexpr const char* kPatterns[] = {"Bare", "Checkered", "Jointed", "Studded"};
+    const bool wide = kind.surface < engine::Surface::Plain;
+    const std::string prelude = fmt::format(
+        "#define ON_BONES {:d}\n#define FOGGY {:d}\n#define PATTERN {}\n#define BRICKS {}.0\n#define PLANKS {}.0\n{}",
+        kind.onBones, kind.foggy, kPatterns[wide ? static_cast<int>(kind.surface) : 0],
+        static_cast<int>(Pattern::Bricks), static_cast<int>(Pattern::Planks), kAir);
+    return wide ? WideSurface(prelude) : kind.finished ? FinishedSurface(prelude) : PlainSurface(prelude);
 }
 
 gl::Program Sky() {

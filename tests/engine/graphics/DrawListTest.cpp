@@ -68,26 +68,67 @@ TEST_F(DrawListTest, OnlyModelsInViewAreListedAndFarOnesAreCoarser) {
     EXPECT_LT(list.meshes[1].mesh->TriangleCount(), list.meshes[0].mesh->TriangleCount());
 }
 
-TEST_F(DrawListTest, FarModelsAreLeftOutOnlyWhenWhollyCoveredAndOnlyIfTheSceneAsks) {
-    Object::Create("wall", {0, 0, 50}).Add<BoxCollider>(Vec3(20, 20, 1));
-    Ball({0, 0, 100});
-    Ball({19.5f, 0, 100});  // Peeps round the side.
-    Ball({0, 19.5f, 100});  // And over the top.
-    EXPECT_EQ(Seen().meshes.size(), 3u);
-    RenderSettings::Current().cullsCoveredModels = true;
-    EXPECT_EQ(Seen().meshes.size(), 2u);
+TEST_F(DrawListTest, OnlyWhatAnOpaqueBoxWhollyCoversIsLeftOut) {
+    Scenery& wall = Object::Create("wall", {0, 0, 50}).SetYaw(20).Add<Scenery>().Add({.size = {20, 20, 1}});
+    const auto isDrawn = [&](Vec3 position) {
+        Object& ball = Ball(position).GetObject();
+        const bool drawn = Seen().meshes.size() == 2;
+        ball.SetActive(false);
+        return drawn;
+    };
+    EXPECT_FALSE(isDrawn({0, 0, 100}));
+    EXPECT_TRUE(isDrawn({19, 0, 100})) << "it peeps round the side";
+    EXPECT_TRUE(isDrawn({0, 19, 100})) << "it peeps over the top";
+    EXPECT_TRUE(isDrawn({0, 0, 51})) << "it sticks through";
+    EXPECT_TRUE(isDrawn({0, 0, 40}));
+    wall.material.tint.a = 0.5f;
+    EXPECT_TRUE(isDrawn({0, 0, 100}));
 }
 
-TEST_F(DrawListTest, SceneryIsMergedInChunksThatAreCulledWhole) {
+TEST_F(DrawListTest, AFloorThatRunsPastTheCameraHidesOnlyWhatIsUnderIt) {
+    Object::Create("floor", {0, -10, 0}).Add<Scenery>().Add({.size = {400, 2, 400}});
+    Ball({0, -20, 60});
+    Ball({5, -7, 60});
+    const DrawList list = Seen();
+    ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_TRUE(IsNear(list.matrices[list.meshes[0].firstMatrix][3], {5, -7, 60}));
+}
+
+TEST_F(DrawListTest, SceneryIsMergedInChunksWhosePartsAreCulledOneByOne) {
     Scenery& scenery = Object::Create("map").Add<Scenery>();
     for (int i = 0; i < 10; ++i) {
         scenery.Add({.position = {i, 0, 30}, .bevel = 0}).AddModel("ball", {.position = {i, 0, -300}});
     }
+    scenery.Add({.position = {-45, 0, 30}, .bevel = 0});
     scenery.Add({.position = {0, -5, -300}, .size = {900, 1, 900}, .bevel = 0});
     const DrawList list = Seen();
     ASSERT_EQ(list.meshes.size(), 2u);
-    EXPECT_EQ(list.meshes[0].mesh->TriangleCount(), 120u);
+    EXPECT_EQ(list.meshes[0].mesh->parts.size(), 11u);
+    EXPECT_EQ(list.meshes[0].parts.size(), 10u);
     EXPECT_EQ(list.meshes[1].mesh->TriangleCount(), 12u) << "the floor reaches into view, and brings nothing with it";
+}
+
+TEST_F(DrawListTest, GroundIsNotDrawnUnderAFloorThatRestsOnIt) {
+    const auto groundAreaUnder = [&](const Shape& floor) {
+        Scenery& scenery = Object::Create("map", {0, -10, 0}).Add<Scenery>();
+        scenery.Add({.position = {0, -1, 0}, .size = {200, 2, 200}, .bevel = 0}).Add(floor);
+        const DrawList list = Seen();
+        const Mesh& ground = *list.meshes.back().mesh;
+        const auto& indices = ground.Indices(Surface::Wide);
+        float upward = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto corner = [&](size_t n) { return ground.vertices[indices[i + n]].position; };
+            upward += std::max(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2, 0.f);
+        }
+        scenery.SetActive(false);
+        return upward;
+    };
+    constexpr float kWhole = 200 * 200;
+    const Vec3 size{40, 1, 40};
+    EXPECT_NEAR(groundAreaUnder({.position = {0, 0, 40}, .size = size}), kWhole - 40 * 40, 100);
+    EXPECT_EQ(groundAreaUnder({.position = {0, 3, 40}, .size = size}), kWhole) << "one can look under it";
+    EXPECT_EQ(groundAreaUnder({.position = {0, 0, 40}, .size = size, .rotation = {0, 30, 0}}), kWhole);
+    EXPECT_EQ(groundAreaUnder({.position = {0, 0, 40}, .size = size, .color = kWhite.WithAlpha(0.5f)}), kWhole);
 }
 
 TEST_F(DrawListTest, AShadowFallsOnTheGroundBelowAndNotIntoAPit) {

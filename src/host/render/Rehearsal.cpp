@@ -1,0 +1,47 @@
+#include "host/render/Rehearsal.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+/// A picture of one triangle without area.
+DrawList PictureOf(Surface surface, MeshDraw draw, bool foggy = false) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.emplace_back();
+    mesh->Indices(surface).assign(3, 0);
+    draw.mesh = std::move(mesh);
+    DrawList list({});
+    list.settings.fog.enabled = foggy;
+    list.matrices.assign(draw.matrixCount, Mat4(1));
+    list.meshes.push_back(std::move(draw));
+    return list;
+}
+
+DrawList PictureOfSkyAndEffects() {
+    static const Sprite kNoSprite;
+    DrawList list({});
+    list.clearColor.reset();
+    list.shadows.push_back({.radius = 0});
+    list.quads.push_back({.sprite = &kNoSprite});
+    return list;
+}
+
+}  // namespace
+
+std::vector<DrawList> RehearsalPictures() {
+    std::vector<DrawList> pictures;
+    pictures.push_back(PictureOfSkyAndEffects());
+    pictures.push_back(PictureOf(Surface::Plain, {}));
+    for (const Surface surface : {Surface::Plain, Surface::SeeThrough}) {
+        for (const Finish finish : {Finish::None, Finish::Gold}) {
+            pictures.push_back(PictureOf(surface, {.finish = finish, .matrixCount = 2}));
+        }
+    }
+    for (const Surface surface : kWideSurfaces) {
+        for (const bool foggy : {false, true}) pictures.push_back(PictureOf(surface, {}, foggy));
+    }
+    return pictures;
+}
+
+}  // namespace host
