@@ -17,13 +17,16 @@ protected:
     /// The shield offer is due after `offerSeconds`.
     void Begin(int offerSeconds = 9999) {
         RestartWithRemoteValues(R"({"time_show_online_time_reward_popup": 9999,
-            "time_show_free_gift_popup_dont_weak_mode": )" + std::to_string(offerSeconds) + "}");
+            "time_show_free_gift_popup_dont_weak_mode": )" +
+                                std::to_string(offerSeconds) + "}");
         Play(GameMode::DontWakeBrainrot);
         for (Object* rival : FindAll("#NpcController")) rival->SetActive(false);
         boss = Find("#BossController").Require<BossController>();
     }
     bool IsAsleep() const { return boss->CurrentState() == &boss->idleState; }
-    void UntilAsleep() { Until([this] { return IsAsleep(); }, 20, "the boss's sleep"); }
+    void UntilAsleep() {
+        Until([this] { return IsAsleep(); }, 20, "the boss's sleep");
+    }
 
     /// Takes a brainrot from under the sleeping boss, and runs straight home with it.
     bool GetsAway(Vec3 place, RarityBrainRoot rarity) {
@@ -47,6 +50,15 @@ protected:
 
     Ref<BossController> boss;
 };
+
+TEST_F(Boss, ABrainrotThatFallsOnTheBedEndsUpBesideIt) {
+    Begin();
+    const Vec3 bed = Find("BossBed").Position();
+    const BrainRootController& brainrot = SpawnBrainrot(bed + Vec3(-1, 2.5f, 3));
+    Wait(1);
+    EXPECT_LT(brainrot.Position().x, bed.x - 7);
+    EXPECT_NEAR(brainrot.Position().y, bed.y, 0.3f);
+}
 
 TEST_F(Boss, SleepsUntilATheftKnocksTheLootAwayAndGoesBackToBed) {
     Begin();

@@ -81,23 +81,23 @@ void AddWall(MapBuilder& map, Rect area, Color color, float height = kBankHeight
 
 /// A green bay in the bank, which ends at `far`.
 void AddShelter(MapBuilder& map, float side, float far) {
+    constexpr float kWallHeight = kBankHeight + 1.3f, kRoofHeight = 20;
     const float near = far + kShelterLength, middle = (far + near) / 2;
     map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth, kShelterBack, far, near), kGround,
                                Striped(kSafeGreen, Color::Hex(0x8df58a), Pattern::Checker, 4.4f)));
-    AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far, near), kSafeGreen, 14);
+    // Low walls, one slim post and a high roof: the camera swings over them when whoever waits here looks up the lane.
+    AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far + 0.2f, near - 0.2f), kSafeGreen, kWallHeight);
     for (const float z : {far - 0.8f, near + 0.8f}) {
-        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen,
-                kBankHeight + 1.3f);
+        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kWallHeight);
     }
-    // One slim post carries the sign: whoever waits here must see up the lane.
     Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
-    post.position = At(side * (kLaneHalfWidth + 5), far - 0.8f) + kUp * 10.f;
-    post.size = {1.1f, 20, 1.1f};
+    post.size = {1, kRoofHeight - 1.4f, 1};
+    post.position = At(side * (kShelterBack + 1), middle) + kUp * (post.size.y / 2);
     map.Decor(post);
     Shape awning = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 3.25f);
-    awning.position = At(side * (kShelterBack - 3), middle) + kUp * 14.f;
-    awning.size = {11, 1, kShelterLength + 3};
-    awning.rotation = {0, 0, side * 14};
+    awning.position = At(side * (kShelterBack - 6), middle) + kUp * kRoofHeight;
+    awning.size = {18, 1, kShelterLength + 4};
+    awning.rotation = {0, 0, -side * 12};
     map.Decor(awning);
     for (const float x : {18.f, 25.f}) {
         map.scenery.AddModel("props/arrow_head", {.position = At(side * x, middle) + kUp * 0.1f,
@@ -106,7 +106,7 @@ void AddShelter(MapBuilder& map, float side, float far) {
                                                   .tint = kSafeGreen});
     }
     Object& shelter = map.root.AddChild("Shelter", At(side * (kLaneHalfWidth + kShelterDepth / 2), middle));
-    kit::Sign(shelter, "sign", {-side * 6, 22, -kShelterLength / 2}, "SAFE", kit::kGreen,
+    kit::Sign(shelter, "sign", {0, kRoofHeight + 6, 0}, "SAFE", kit::kGreen,
               {.size = {260, 120}, .width = 17, .range = 420});
 }
 
@@ -137,7 +137,7 @@ void DressZone(MapBuilder& near, MapBuilder& far, int zone, float side) {
     if (zone > 1 || (side > 0) == (zone == 1)) far.Prop(look.landmark, landmark, -side * 35, look.landmarkScale);
 
     const RarityStyle& rarity = StyleOf(ConvertRarityBrainRoot(zone));
-    const Site board{At(side * (kLaneHalfWidth + 19), start - 32) + kUp * 12.f, -side * 18};
+    const Site board{At(side * (kLaneHalfWidth + 16), start - 32) + kUp * 12.f, -side * 18};
     AddSignboard(near, board, side > 0 ? look.name : rarity.name, 27, side > 0 ? Color::Hex(look.wall) : rarity.color);
     for (const float x : {-9.f, 9.f}) {
         near.Decor(board.Place({.position = {x, -6, -0.6f}, .size = {1.2f, 8, 1}, .color = kWhite, .bevel = 0}));

@@ -27,6 +27,8 @@ constexpr std::array<int, kRarityCount> kPoolSizes{5, 5, 4, 4, 4, 3, 3, 2};
 constexpr RarityBrainRoot kFirstGated = RarityBrainRoot::EPIC;
 constexpr float kGateHeight = 26;
 constexpr int kRivalBases = 2;
+/// Each draws its speed, and only the slowest quarter raid the near pools, from which they can outrun the waves.
+constexpr int kThieves = 6;
 
 BrainrotPool& AddBrainrotPool(int zone) {
     const Rect area = PoolArea(zone);
@@ -56,7 +58,9 @@ void AddRarityGate(int zone) {
     for (float x = -kLaneHalfWidth; x <= kLaneHalfWidth; x += 5)
         bar({x, kGateHeight / 2, 0}, {0.7f, kGateHeight, 0.7f});
     for (const float y : {0.5f, kGateHeight}) bar({0, y, 0}, {2 * kLaneHalfWidth + 2, 1.6f, 1.6f});
-    bars.scenery.AddModel("props/padlock", {.position = {0, 8, 1}, .scale = Vec3(2.6f)});
+    for (const float x : {-15.f, 15.f}) {
+        bars.scenery.AddModel("props/padlock", {.position = {x, 5, 1}, .scale = Vec3(1.8f)});
+    }
     bars.Boundary({0, kRoom.Size().y / 2, 0}, {2 * kLaneHalfWidth + 8, kRoom.Size().y + 4, 2});
     gate.gateModel = bars.root;
 
@@ -67,11 +71,11 @@ void AddRarityGate(int zone) {
     gate.lockObj = offer.GetObject();
 }
 
-/// Two from each rival's base. Between raids they keep to one end of the beach, away from the way to the shop.
+/// Between raids they keep to one end of the beach, away from the way to the shop.
 void AddThieves() {
     AddPatrolArea(escape::At(50, 22), escape::At(92, kGateLine - 8));
-    for (int thief = 0; thief < 2 * kRivalBases; ++thief) {
-        AddRival({.position = escape::At(55 + 11.f * thief, kGateLine - 12),
+    for (int thief = 0; thief < kThieves; ++thief) {
+        AddRival({.position = escape::At(52 + 8.f * thief, kGateLine - 12),
                   .idBase = 1 + thief % kRivalBases,
                   .job = RivalJob::AreaThief});
     }

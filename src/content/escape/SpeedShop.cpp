@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
+#include "content/popups/Wallet.h"
 #include "content/world/Buildings.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ModelRenderer.h"
@@ -10,7 +11,6 @@
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/SpeedUpgradesNPC.h"
 #include "game/screens/speed/SpeedUpgradesPopup.h"
-#include "content/popups/Wallet.h"
 
 namespace content::escape {
 namespace {
@@ -68,7 +68,11 @@ void BuildSpeedPopup(Object& root) {
 
 void AddBooth(const Site& site) {
     MapBuilder booth(Object::Create("SpeedBooth"));
-    const Building hut{.size = {22, 15, 10}, .trim = kit::kOrange, .roof = Building::Roof::Hipped, .sign = "SPEED"};
+    const Building hut{.size = {22, 15, 10},
+                       .wall = Color::Hex(0x6fe0ff),
+                       .trim = kit::kOrange,
+                       .roof = Building::Roof::Hipped,
+                       .sign = "SPEED"};
     AddBuilding(booth, site.Moved({0, 0, -13}), hut);
     for (const auto& [across, color] :
          {std::pair(2 * kShopRadius, kit::kOrange), {2 * kShopRadius - 3, kit::kGoldText}}) {

@@ -6,6 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/world/Effects.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
@@ -52,6 +53,19 @@ class WaveSwell : public Component {
     }
 };
 
+/// Turns the water see-through while it washes over the camera.
+class WaveVeil : public Component {
+    static constexpr float kClearAt = 1, kSolidAt = 9, kThinnest = 0.2f;
+
+    void LateUpdate() override {
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Bounds body{Position() - Vec3(kLaneHalfWidth, 0, 30), Position() + Vec3(kLaneHalfWidth, 50, 8)};
+        const float solidity = Clamp01((body.DistanceTo(camera->Position()) - kClearAt) / (kSolidAt - kClearAt));
+        Require<ModelRenderer>().material.tint.a = Lerp(kThinnest, 1.f, solidity);
+    }
+};
+
 void AddSpray(Object& wave, const char* name, Vec3 position, Vec3 direction) {
     effects::Add(wave, name,
                  {.rate = 36,
@@ -78,6 +92,7 @@ void BuildWave(Object& root, HardLevel level) {
 
     Object& look = root.AddChild("Look");
     look.Add<WaveSwell>();
+    look.Add<WaveVeil>();
     auto& water = look.Add<ModelRenderer>(fmt::format("props/wave_{}", static_cast<int>(level) + 1));
     water.drawDistance = kWaveRange;
     water.material.emission = Color::Hex(0x14242c);  // Its face is turned from the sun.

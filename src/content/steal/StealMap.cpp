@@ -8,6 +8,7 @@ namespace content::steal {
 namespace {
 
 constexpr float kFar = 1100;
+constexpr float kStreetMiddle = (kPlayAreaLine + kGateLine) / 2;
 
 void AddGround(MapBuilder& ground) {
     const Shape lawn{.color = Color::Hex(0x6fd13f),
@@ -65,13 +66,34 @@ void AddFences(MapBuilder& map) {
     AddFence(map, At(-kTownHalfWidth, kTownBack + 1.5f), At(kTownHalfWidth, kTownBack + 1.5f));
 }
 
+/// A round mosaic with a star, where the way from the player's gate crosses the street.
+void AddRoundel(MapBuilder& map) {
+    const Vec3 centre = At(0, kStreetMiddle - 6);
+    float height = 0.1f;
+    for (const auto& [across, color] : {std::pair(23.f, 0xf08a4bu), {20.f, 0xfff7e8u}, {17.f, 0x45b9ffu}}) {
+        height += 0.08f;
+        map.Decor({.form = Form::Cylinder,
+                   .position = centre,
+                   .size = {across, height, across},
+                   .color = Color::Hex(color),
+                   .sides = 20});
+    }
+    map.scenery.AddModel("scenery/star",
+                         {.position = centre + kUp * 0.15f, .rotation = {-90, 0, 0}, .scale = {2.4f, 2.4f, 0.2f}});
+}
+
 void DressStreet(MapBuilder& map) {
+    AddRoundel(map);
+    map.SolidProp("fountain", At(-kTownHalfWidth + 12, kStreetMiddle + 4));
     for (const float side : {-1.f, 1.f}) {
         for (const float gap : {0.5f, 1.5f}) {
             const float x = side * gap * base::kSpacing;
             map.Prop("lamp", At(x, kGateLine - 2), 0, 1.2f, {1, 12, 1});
             map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 20), x, 0.8f, {2, 10, 2});
+            map.Prop(gap < 1 ? "mailbox" : "hydrant", At(x + (gap < 1 ? -4 : 4) * side, kGateLine - 2), 180, 1.1f);
         }
+        for (const float x : {42.f, 110.f}) map.Prop("bunting", At(side * x, kStreetMiddle), 90, 2.1f);
+        map.Prop("stall", At(side * 178, kPlayAreaLine + 5), 0, 1.1f, {10, 9, 7});
         map.Prop("bench", At(side * 125, kPlayAreaLine + 3));
         map.Prop("bunting", At(side * 150, kPlayAreaLine - 4), 0, 1.5f);
         map.Prop(side < 0 ? "shop" : "house", At(side * (kTownHalfWidth + 24), 36), -side * 90, 2);

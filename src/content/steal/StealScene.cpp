@@ -11,6 +11,7 @@
 #include "game/modes/steal/DontWeakBrainrotManager.h"
 #include "game/world/GameController.h"
 #include "game/world/area/PlayAreaController.h"
+#include "game/world/controls/CameraLook.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,8 @@ void BuildStealScene() {
     auto& manager = Object::Create("DontWeakBrainrotManager").Add<DontWeakBrainrotManager>();
     manager.stoleBrainrotWarningSound = AudioClip("stolen_warning");
     AddPlayRig(manager, GameController::playerPositionBegin, "music_steal");
+    // Flat enough to keep the signs and the gates below the coin counter.
+    scenes::Find<CameraLook>()->startPitch = 18;
     Scenery& ground = AddMap();
     AddWeather(ground, kHardFrost);
     AddBaseDefences(*AddBases(manager, ground, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());

@@ -23,6 +23,7 @@ constexpr float kStairwell = 74;  ///< The stairs run along the back wall, from 
 constexpr float kStairEnd = 18;   ///< Their foot is this far left of the middle, their head as far right.
 constexpr float kDeckThickness = 1.5f;
 constexpr float kLadderX = 21;
+constexpr float kMarkerNearRange = 52;  ///< The marker hangs in the gate, and makes way for whoever arrives.
 constexpr Color kTrim = Color::Hex(0xfff7e8);
 constexpr std::array kBaseColors{Color::Hex(0x2fa8ff), Color::Hex(0xff5d5d), Color::Hex(0xffb627), Color::Hex(0xa96bff),
                                  Color::Hex(0x22cfae)};
@@ -73,11 +74,12 @@ private:
         if (level == 0) return;
         floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, kDeckThickness));
         floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, kDeckThickness));
-        // The pillars that it stands on.
+        // The pillars that it stands on, each slimmer than the one that it grows out of.
+        const float pillar = 3.6f - 0.4f * level;
         for (const float x : {-kHalf, kHalf}) {
             for (const float z : {0.f, kDepth / 2, kDepth}) {
                 floor.Decor({.position = {x, 2.2f - kStorey / 2, z},
-                             .size = {3, kStorey + 4.4f, 3},
+                             .size = {pillar, kStorey + 4.4f, pillar},
                              .color = kTrim,
                              .bevel = 0});
             }
@@ -111,18 +113,35 @@ private:
         for (const float x : {-kHalf, kHalf}) floor.Prop("flag", {x, 4, 0}, 90, 1.1f);
     }
 
+    /// A runner in the base's colour, between two flower boxes.
+    void AddDoorstep(MapBuilder& floor) const {
+        const Shape runner{.color = _color,
+                           .pattern = Pattern::Checker,
+                           .patternSize = 3,
+                           .patternColor = Lerp(_color, kWhite, 0.35f)};
+        floor.Decor(
+            MapBuilder::Slab({{-kGateWidth / 2 + 1, -15}, {kGateWidth / 2 - 1, 0}}, 0.15f - kSill, runner, 0.3f));
+        for (const float x : {-16.f, 16.f}) {
+            floor.Decor(
+                {.position = {x, 0.3f, -2.4f}, .size = {4, 1.6f, 3}, .color = Color::Hex(0xc9803f), .bevel = 0});
+            floor.scenery.AddModel("scenery/flowers", {.position = {x, 1, -2.4f}, .scale = {1, 1.2f, 0.7f}});
+        }
+    }
+
     void AddGate(MapBuilder& floor) {
-        constexpr float kPost = kGateWidth / 2 + 1.5f;
+        constexpr float kPost = kGateWidth / 2 + 1.3f;
         for (const float x : {-kPost, kPost}) {
             floor.Prop("flag", {x, 20.5f, -0.4f}, 0, 0.6f);
-            floor.Solid({.position = {x, 8, 0}, .size = {2.2f, 17, 2.2f}, .color = kTrim});
+            floor.Solid({.position = {x, 8, 0}, .size = {2.8f, 17, 2.8f}, .color = kTrim});
             floor.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
         }
-        floor.Solid({.position = {0, 18.4f, -0.4f}, .size = {kGateWidth + 10, 5, 3}, .color = _color.Shaded(0.8f)});
+        floor.Solid({.position = {0, 18.4f, -0.1f}, .size = {kGateWidth + 10, 5, 3.6f}, .color = _color.Shaded(0.8f)});
         _base.YourBaseText = kit::Sign(floor.root, "YourBaseText", {0, 18.4f, -2.1f}, "Home Sweet Home", kClear,
                                        {.size = {700, 140}, .width = 27, .range = 320, .faceCamera = false});
-        _base.YourBaseIcon = kit::Sign(floor.root, "YourBaseIcon", {0, 23.8f, -4}, "YOUR BASE", kit::kGreen,
-                                       {.size = {460, 140}, .width = 17, .range = 600, .onTop = true});
+        _base.YourBaseIcon = kit::Sign(floor.root, "YourBaseIcon", {0, 12.6f, -7}, "YOUR BASE", kit::kGreen,
+                                       {.size = {460, 140}, .width = 19, .range = 600});
+        _base.YourBaseIcon->GetObject().GetInParents<ui::Canvas>()->nearRange = kMarkerNearRange;
+        AddDoorstep(floor);
         if (_players) floor.Zone(tags::kGateBase, {0, 6, 5}, {kGateWidth, 12, 6});
     }
 

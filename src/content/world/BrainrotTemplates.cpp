@@ -34,7 +34,8 @@ void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
 }
 
 void AddBrainrotCard(Object& root, BrainRootController& brainrot, const BrainRootConfig& config) {
-    const auto& canvas = kit::WorldCanvas(root, "Card", {0, 8.6f, 0}, {{560, 260}, 9.5f, kCardRange});
+    auto& canvas = kit::WorldCanvas(root, "Card", {0, 8.6f, 0}, {{560, 260}, 9.5f, kCardRange});
+    canvas.givesWay = true;
     Object& lines = kit::Column(canvas, "Lines", kit::Fill(), -2, kit::kBottom);
     auto& tick = kit::Icon(lines, "tickObj", kit::Sized({110, 110}), "tick");
     tick.color = kit::kGreenText;

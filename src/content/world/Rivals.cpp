@@ -8,8 +8,10 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/world/area/PlayAreaController.h"
 #include "game/world/boss/BossController.h"
+#include "game/world/brainrot/BrainRootController.h"
 
 namespace content {
 namespace {
@@ -31,6 +33,18 @@ void AddAreaMarker(const char* name, Vec3 a, Vec3 b) {
     marker.bPosition = root.AddChild("B", b);
 }
 
+/// Pushes a brainrot that turns up on the bed out to the nearer side.
+class BedClearer : public Component {
+    static constexpr float kClearance = 8;
+
+    void OnTriggerEnter(Collider& other) override {
+        const auto* brainrot = other.Get<BrainRootController>();
+        if (!brainrot || brainrot->IsKidNapped()) return;
+        const float side = other.Position().x < Position().x ? -1 : 1;
+        other.GetObject().SetPosition(other.Position() + kRight * (side * kClearance));
+    }
+};
+
 void AddBed(Vec3 position) {
     MapBuilder bed(Object::Create("BossBed", position));
     const auto rug = [&](float width, float height, uint32_t color) {
@@ -41,6 +55,9 @@ void AddBed(Vec3 position) {
     bed.scenery.AddModel("props/boss_bed");
     bed.Block({0, kMattressHeight / 2, 0}, {10, kMattressHeight, 15});
     bed.Boundary({0, 3, -7.5f}, {10, 6, 0.7f});
+    Object& clearing = bed.root.AddChild("Clearing");
+    clearing.Add<BoxCollider>(Vec3(13, 8, 19), Vec3(0, 4, 0)).AsTrigger();
+    clearing.Add<BedClearer>();
 }
 
 ParticleSettings Snores() {

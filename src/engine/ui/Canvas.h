@@ -26,6 +26,10 @@ struct CanvasSettings {
     bool faceCamera = false;  ///< A world canvas is drawn parallel to the screen, at no cost while it is out of sight.
     bool onTop = false;       ///< A world canvas shows through what stands before it.
     float range = 160;        ///< A world or pinned canvas fades out toward this distance from the camera.
+    float nearRange = 3;      ///< A world canvas has faded away when the camera is this close.
+    /// For a crowd of world canvases that face the camera: each stops growing as the camera nears, and fades where it
+    /// overlaps one that is closer to what the camera looks at.
+    bool givesWay = false;
 };
 
 /// The root of a tree of UI objects. A canvas under another is drawn and touched on its own.

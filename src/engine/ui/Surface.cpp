@@ -10,12 +10,14 @@ namespace engine::ui {
 namespace {
 
 constexpr float kFadeShare = 0.25f;  ///< Of a canvas's range.
-/// A world canvas that the camera is about to pass through fades away between these distances.
-constexpr float kNearGone = 3, kNearWhole = 8;
-/// One that faces the camera also fades as it grows between these widths, in heights of the screen.
+constexpr float kNearFade = 5;       ///< World units beyond a canvas's near range.
+/// A world canvas that faces the camera fades as it grows between these widths, in heights of the screen.
 constexpr float kWidestWhole = 0.58f, kWidestSeen = 0.8f;
+/// One that gives way grows no wider than this, and fades out between these shares of it being covered.
+constexpr float kWidestGivingWay = 0.38f;
+constexpr float kCoveredWhole = 0.17f, kCoveredGone = 0.23f;
 /// Canvas units that pinned canvases leave to the controls along the screen's edges.
-const Vec2 kPinMargin{440, 170};
+const Vec2 kPinMargin{555, 170};
 constexpr float kPinGap = 8;
 
 struct CanvasRegistry {
@@ -34,6 +36,11 @@ struct Eye {
         const Vec3 seen = glm::conjugate(rotation) * (centre - position);
         const Vec2 reach = slope * (seen.z + radius) + radius;
         return seen.z > -radius && std::abs(seen.x) < reach.x && std::abs(seen.y) < reach.y;
+    }
+
+    /// Heights of the screen that one unit takes up at that place.
+    float Magnification(Vec3 place) const {
+        return 1 / (2 * slope.y * glm::dot(rotation * kForward, place - position));
     }
 
     const Camera& camera;
@@ -56,10 +63,12 @@ std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distan
     const Quat rotation = canvas.faceCamera ? eye.rotation : object.Rotation();
     if (glm::dot(rotation * kForward, object.Position() - eye.position) <= 0) return {};
     Surface surface{&canvas, RootFrame(canvas), Compose(object.Position(), rotation, scale)};
-    surface.root.tint.a = Clamp01((distance - kNearGone) / (kNearWhole - kNearGone));
+    surface.root.tint.a = Clamp01((distance - canvas.nearRange) / kNearFade);
     if (canvas.faceCamera) {
-        const float depth = glm::dot(eye.rotation * kForward, object.Position() - eye.position);
-        const float width = canvas.size.x * scale.x / (2 * eye.slope.y * depth);
+        const float width = canvas.size.x * scale.x * eye.Magnification(object.Position());
+        if (canvas.givesWay && width > kWidestGivingWay) {
+            surface.toWorld = Compose(object.Position(), rotation, scale * (kWidestGivingWay / width));
+        }
         surface.root.tint.a *= Clamp01((kWidestSeen - width) / (kWidestSeen - kWidestWhole));
     }
     return surface;
@@ -108,6 +117,35 @@ void StepAside(Surface& surface, std::vector<Rect>& taken) {
     taken.push_back(surface.root.Bounds());
 }
 
+/// Fades the surfaces that give way wherever a more prominent one overlaps them, and drops those that vanish.
+void ThinOut(std::vector<Surface>& surfaces, const Eye& eye) {
+    struct Claim {
+        Rect area;
+        float remoteness;
+        float* alpha;
+    };
+    std::vector<Claim> claims;
+    for (Surface& surface : surfaces) {
+        if (!surface.canvas->givesWay) continue;
+        const Vec3 place = surface.canvas->Position();
+        const Vec2 centre = Vec2(eye.camera.WorldToScreen(place)) / App().screenSize.y;
+        const Vec2 half = surface.canvas->size * (Length(Vec3(surface.toWorld[0])) * eye.Magnification(place) / 2);
+        const float remoteness = Distance(place, eye.camera.focus.value_or(eye.position));
+        claims.push_back({{centre - half, centre + half}, remoteness, &surface.root.tint.a});
+    }
+    std::ranges::stable_sort(claims, {}, &Claim::remoteness);
+    for (auto own = claims.begin(); own != claims.end(); ++own) {
+        for (auto other = claims.begin(); other != own; ++other) {
+            if (!own->area.Overlaps(other->area)) continue;
+            const Vec2 shared = glm::min(own->area.max, other->area.max) - glm::max(own->area.min, other->area.min);
+            const Vec2 share = shared / glm::min(own->area.Size(), other->area.Size());
+            const float covered = Clamp01((share.x * share.y - kCoveredWhole) / (kCoveredGone - kCoveredWhole));
+            *own->alpha *= 1 - covered * *other->alpha;
+        }
+    }
+    std::erase_if(surfaces, [](const Surface& surface) { return surface.root.tint.a <= 0; });
+}
+
 auto DrawOrder(const Surface& surface) {
     const Canvas& canvas = *surface.canvas;
     const bool inWorld = surface.InWorld();
@@ -149,6 +187,7 @@ std::vector<Surface> SurfacesInSight() {
         if (canvas->mode == CanvasMode::Pinned) StepAside(*surface, taken);
         surfaces.push_back(*surface);
     }
+    if (eye) ThinOut(surfaces, *eye);
     std::ranges::sort(surfaces, {}, DrawOrder);
     return surfaces;
 }

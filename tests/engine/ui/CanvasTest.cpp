@@ -16,7 +16,9 @@ using testing::ElementsAre;
 
 class UiCanvas : public test::EngineTest {
 protected:
-    static Object& Child(Object& parent, const Box& box) { return parent.AddChild("child").Add<RectTransform>(box).GetObject(); }
+    static Object& Child(Object& parent, const Box& box) {
+        return parent.AddChild("child").Add<RectTransform>(box).GetObject();
+    }
 
     static Object& Lettered(std::string text, const CanvasSettings& settings, Vec3 position = {}) {
         Object& object = Object::Create(text, position);
@@ -74,6 +76,22 @@ TEST_F(UiCanvas, CanvasesAreDrawnBackToFrontAndUnseenOnesNotAtAll) {
     ASSERT_THAT(drawn, ElementsAre("far", "near", "hud", "popup"));
     EXPECT_LT(list.items[0].color.a, 0.5f);
     EXPECT_EQ(list.items[1].color.a, 1);
+}
+
+TEST_F(UiCanvas, OfCanvasesThatGiveWayTheOneByTheFocusHidesThoseThatItOverlaps) {
+    Object::Create("camera").Add<Camera>().focus = Vec3(0, 0, 30);
+    const CanvasSettings card{.mode = CanvasMode::World, .faceCamera = true, .givesWay = true};
+    Lettered("before", card, {1, 0, 22});
+    Lettered("by the focus", card, {0, 0, 31});
+    Lettered("beyond", card, {-2, 1, 45});
+    Lettered("clear", card, {20, 0, 50});
+    Lettered("sign", {.mode = CanvasMode::World}, {0, 0, 60});
+
+    DrawList list;
+    BuildDrawList(list);
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : list.items) drawn.push_back(item.text->text);
+    EXPECT_THAT(drawn, ElementsAre("sign", "clear", "by the focus"));
 }
 
 /// Wires itself when it starts, as the game's screens do.
