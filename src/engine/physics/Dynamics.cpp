@@ -108,7 +108,14 @@ struct Dynamics::Solver : btOverlapFilterCallback {
         return *static_cast<Solid*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
     }
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's own pools, which take megabytes, suit thousands of bodies. Beyond these it uses the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
@@ -163,8 +170,9 @@ void Dynamics::Prepare(Body& body) {
     }
 
     const RoundedBox& box = BoxOf(*body.collider);
-    const Recipe recipe{body.collider->Serial(), box.halfSize, box.radius, settings.mass,
-                        settings.useGravity ? gravity : Vec3(0), settings.freezeRotation};
+    const Recipe recipe{
+        body.collider->Serial(), box.halfSize, box.radius, settings.mass, settings.useGravity ? gravity : Vec3(0),
+        settings.freezeRotation};
     const float thickness = box.radius + std::min({box.halfSize.x, box.halfSize.y, box.halfSize.z});
     if (recipe != body.recipe) Release(body);
     if (thickness <= 0) return;

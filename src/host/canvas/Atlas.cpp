@@ -2,13 +2,18 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/App.h"
+
 namespace host {
 namespace {
 
-constexpr gl::Size kAtlasPageSize{2048, 2048};
+constexpr gl::Size kAtlasPageSize{1024, 1024};
 /// A picture of more pixels than this gets a page to itself.
-constexpr int kLargestSharedPicture = 640 * 640;
-constexpr int kMostAtlasPixels = 3 * kAtlasPageSize.x * kAtlasPageSize.y;
+constexpr int kLargestSharedPicture = 512 * 512;
+/// The first page is for pictures of up to this many pixels: letters and icons, which are drawn in turn.
+constexpr int kLargestSmallPicture = 128 * 128;
+/// It is overgrown when it holds more than this many pages, and more than this many screens.
+constexpr float kMostPages = 4.5f, kMostScreens = 5;
 
 /// With its edge repeated once, so that filtering never reaches a neighbour.
 Bitmap Extruded(const Bitmap& bitmap) {
@@ -41,7 +46,8 @@ std::optional<gl::Size> Atlas::Page::Reserve(gl::Size area) {
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = Extruded(bitmap);
     const bool alone = padded.pixels.size() > kLargestSharedPicture;
-    for (size_t index = alone ? _pages.size() : 0;; ++index) {
+    const size_t firstPage = alone ? _pages.size() : padded.pixels.size() > kLargestSmallPicture ? 1 : 0;
+    for (size_t index = firstPage;; ++index) {
         if (index == _pages.size()) {
             const gl::Size size = alone ? padded.size : glm::max(kAtlasPageSize, padded.size);
             _pages.push_back({size, gl::MakeTexture(size)});
@@ -61,7 +67,8 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
 bool Atlas::IsOvergrown() const {
     int pixels = 0;
     for (const Page& page : _pages) pixels += page.size.x * page.size.y;
-    return pixels > kMostAtlasPixels;
+    const engine::Vec2 screen = engine::App().screenSize;
+    return pixels > std::max(kMostPages * kAtlasPageSize.x * kAtlasPageSize.y, kMostScreens * screen.x * screen.y);
 }
 
 }  // namespace host

@@ -13,8 +13,8 @@ class CanvasRenderer {
 public:
     CanvasRenderer(SceneRenderer& scene, const std::string& typefaceFile);
 
-    /// Takes the UI as it stands and makes the pictures that it needs, before anything of the frame is drawn. Without
-    /// a view, the canvases in the world are left out.
+    /// Takes the UI as it stands and makes the pictures that it needs. Without a view,
+    /// the canvases in the world are left out.
     void Prepare(const std::optional<engine::Mat4>& viewProjection, Pace pace, ScreenCanvases screenCanvases);
     /// Into the bound framebuffer, against its depth buffer.
     DrawStats DrawWorld() { return _world.Draw(); }

@@ -22,8 +22,8 @@ float RasterScale(Vec2 size, float seenScale) {
     const float longerSide = std::max(size.x, size.y);
     const Vec2 screen = App().screenSize;
     const float fillingScreen = std::sqrt(screen.x * screen.y / (size.x * size.y));
-    return std::min(
-        {std::max(seenScale * kOversampling, kShortestRaster / longerSide), kLongestRaster / longerSide, fillingScreen});
+    return std::min({std::max(seenScale * kOversampling, kShortestRaster / longerSide), kLongestRaster / longerSide,
+                     fillingScreen});
 }
 
 }  // namespace
@@ -72,9 +72,9 @@ TextureRegion Pictures::Rasterised(FileEntry& file, float scale) {
 }
 
 TextureRegion Pictures::Icon(const Sprite& sprite) {
-    if (_icons.contains({sprite.key, sprite.finish})) return _scene.Picture(sprite);
+    if (_scene.HasIcon(sprite)) return _scene.Picture(sprite);
     TextureRegion region;
-    if (Afford([&] { region = _scene.Picture(sprite); })) _icons.emplace(sprite.key, sprite.finish);
+    Afford([&] { region = _scene.Picture(sprite); });
     return region;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <set>
 #include <unordered_map>
 
 #include "host/canvas/Atlas.h"
@@ -52,7 +51,6 @@ private:
     Atlas _atlas;
     std::unordered_map<std::string, FileEntry> _files;
     std::unordered_map<const Glyph*, TextureRegion> _glyphs;
-    std::set<std::pair<std::string, std::string>> _icons;  ///< Those that the scene renderer has drawn.
     std::chrono::nanoseconds _timeLeft{};
 };
 

@@ -21,15 +21,16 @@ void ExpectStatus(GLuint object, GLenum status, decltype(glGetShaderiv) get, dec
     throw std::runtime_error(std::string("cannot build a shader: ") + log);
 }
 
-void AttachShader(GLuint program, GLenum stage, std::string_view source) {
+GLuint AttachShader(GLuint program, GLenum stage, std::string_view source) {
     const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on until the program goes.
+    glDeleteShader(shader);  // It lives on until it is detached.
     ExpectStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    return shader;
 }
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Size size, int samples) {
@@ -81,9 +82,10 @@ void SetAttribute(int location, int components, unsigned type, bool normalised, 
 }
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) {
-    AttachShader(_program, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(_program, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint shaders[] = {AttachShader(_program, GL_VERTEX_SHADER, vertexSource),
+                              AttachShader(_program, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(_program);
+    for (const GLuint shader : shaders) glDetachShader(_program, shader);
     ExpectStatus(_program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
@@ -116,8 +118,8 @@ RenderTarget::RenderTarget(Size size, int samples)
     if (_multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
         AttachStorage(_colour, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+        AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     }
-    AttachStorage(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("cannot make a framebuffer of this size");
     }

@@ -67,13 +67,13 @@ private:
 /// A multisampled colour and depth buffer, and the texture into which it is resolved.
 class RenderTarget {
 public:
-    /// `samples` is 0 for no multisampling.
+    /// `samples` is 0 for the texture alone, without multisampling or depth.
     explicit RenderTarget(Size size, int samples = 4);
 
     Size GetSize() const { return _size; }
     /// Binds it for drawing and sets the viewport.
     void Bind() const;
-    /// Brings the texture up to date and leaves it bound as the framebuffer, without a depth buffer when multisampled.
+    /// Brings the texture up to date and leaves it bound as the framebuffer, without a depth buffer.
     void Resolve() const;
     /// Binds the texture itself for drawing, and sets the viewport.
     void BindResolved() const;

@@ -14,6 +14,12 @@ namespace {
 /// What is seen where no camera draws.
 constexpr engine::Color kBackdrop = engine::Color::Hex(0x1b1740);
 
+void Blank(const gl::RenderTarget& target) {
+    target.BindResolved();
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -27,26 +33,22 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
 
     const engine::Camera* camera = engine::Camera::Main();
     const auto list = camera ? std::optional(engine::DrawList::Of(*camera)) : std::nullopt;
-    const bool still = list && pace == Pace::Smooth && _still.Shows(*list, size);
-    _canvases.Prepare(list && !still ? std::optional(list->view.viewProjection) : std::nullopt, pace, screenCanvases);
 
     DrawStats world;
-    if (still) {
-        _still.CopyTo(*_target);
-    } else if (list) {
+    if (list && (pace == Pace::Complete || !_still.Shows(*list, size))) {
         _target->Bind();
         _scene.Draw(*list);
+        // Only now, so that a software rasteriser has the world to work on meanwhile.
+        _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
         world = _canvases.DrawWorld();
         // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
         _target->Resolve();
         _still.Keep(*list, *_target);
     } else {
-        _target->BindResolved();
-        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        _canvases.Prepare(std::nullopt, pace, screenCanvases);
+        list ? _still.CopyTo(*_target) : Blank(*_target);
     }
 
-    _target->BindResolved();
     const DrawStats screen = _canvases.DrawScreen();
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};

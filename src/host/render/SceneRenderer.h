@@ -25,10 +25,12 @@ public:
     /// work over the loading screen.
     void Rehearse();
 
-    /// The picture of a `Sprite::FromModel` (drawn once) or `Sprite::FromCamera` (drawn once a frame, when asked for).
-    /// It leaves the GL state as it was, so it may be called in the middle of a pass. The texture is 0 when there is
-    /// no such camera or model.
+    /// The picture of a `Sprite::FromModel` (drawn and kept) or `Sprite::FromCamera` (drawn once a frame, when asked
+    /// for). It leaves the GL state as it was, so it may be called in the middle of a pass. The texture is 0 when there
+    /// is no such camera or model.
     TextureRegion Picture(const engine::Sprite& sprite);
+    /// Whether the picture of a model is at hand, and so costs nothing.
+    bool HasIcon(const engine::Sprite& sprite) const;
 
     /// What has been drawn since the last call.
     DrawStats TakeStats();

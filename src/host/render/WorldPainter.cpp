@@ -85,6 +85,7 @@ void WorldPainter::Paint(const DrawList& list) {
     PaintBlended(list);
     _sprites.PaintQuads(list, stats);
     glBindVertexArray(0);
+    if (_inSoftware) glFlush();
 }
 
 void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> surfaces) {

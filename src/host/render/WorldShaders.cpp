@@ -20,13 +20,13 @@ vec3 ThroughAir(vec3 color, vec3 haze, float hazeReach, vec4 fog, vec3 fromFocus
 }
 )";
 
-const std::string kSurface = "const int kBones = " + std::to_string(engine::Model::kMostBones) + ";" + R"(
+const std::string kSurface = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aFlags;  // Bone, glow, keep, pattern.
 uniform mat4 uViewProjection;
-uniform mat3x4 uBones[kBones];
+uniform mat3x4 uBones[BONES];
 uniform vec3 uEye, uFocus, uToSun, uSun, uSkyLight, uGroundLight, uHaze, uEmission;
 uniform vec4 uTint, uCoat;
 uniform vec4 uFog;  // Colour, and its greatest opacity.
@@ -35,7 +35,7 @@ uniform float uFogDensity;
 vec3 position, normal, toEye;
 
 void Place() {
-    mat3x4 bone = uBones[ON_BONES == 1 ? int(aFlags.x) : 0];
+    mat3x4 bone = uBones[BONES > 1 ? int(aFlags.x) : 0];
     position = vec4(aPosition, 1.0) * bone;
     normal = normalize(vec4(aNormal, 0.0) * bone);
     toEye = normalize(uEye - position);
@@ -245,8 +245,8 @@ gl::Program ForSurface(const SurfaceKind& kind) {
     constexpr const char* kPatterns[] = {"Bare", "Checkered", "Jointed", "Studded"};
     const bool wide = kind.surface < engine::Surface::Plain;
     const std::string prelude = fmt::format(
-        "#define ON_BONES {:d}\n#define FOGGY {:d}\n#define PATTERN {}\n#define BRICKS {}.0\n#define PLANKS {}.0\n{}",
-        kind.onBones, kind.foggy, kPatterns[wide ? static_cast<int>(kind.surface) : 0],
+        "#define BONES {}\n#define FOGGY {:d}\n#define PATTERN {}\n#define BRICKS {}.0\n#define PLANKS {}.0\n{}",
+        kind.onBones ? engine::Model::kMostBones : 1, kind.foggy, kPatterns[wide ? static_cast<int>(kind.surface) : 0],
         static_cast<int>(Pattern::Bricks), static_cast<int>(Pattern::Planks), kAir);
     return wide ? WideSurface(prelude) : kind.finished ? FinishedSurface(prelude) : PlainSurface(prelude);
 }
