@@ -90,7 +90,7 @@ void DressStreet(MapBuilder& map) {
             const float x = side * gap * base::kSpacing;
             map.Prop("lamp", At(x, kGateLine - 2), 0, 1.2f, {1, 12, 1});
             map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 20), x, 0.8f, {2, 10, 2});
-            map.Prop(gap < 1 ? "mailbox" : "hydrant", At(x + (gap < 1 ? -4 : 4) * side, kGateLine - 2), 180, 1.1f);
+            map.Prop(gap < 1 ? "mailbox" : "hydrant", At(x + 7 * side, kGateLine - 2), 180, 1.1f);
         }
         for (const float x : {42.f, 110.f}) map.Prop("bunting", At(side * x, kStreetMiddle), 90, 2.1f);
         map.Prop("stall", At(side * 178, kPlayAreaLine + 5), 0, 1.1f, {10, 9, 7});

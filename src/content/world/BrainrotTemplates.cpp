@@ -18,7 +18,7 @@ namespace {
 
 using namespace game;
 
-constexpr float kCardRange = 68;
+constexpr float kCardNearRange = 10, kCardRange = 68;
 constexpr float kBrainrotRange = 230;
 
 void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
@@ -36,6 +36,7 @@ void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
 void AddBrainrotCard(Object& root, BrainRootController& brainrot, const BrainRootConfig& config) {
     auto& canvas = kit::WorldCanvas(root, "Card", {0, 8.6f, 0}, {{560, 260}, 9.5f, kCardRange});
     canvas.givesWay = true;
+    canvas.nearRange = kCardNearRange;
     Object& lines = kit::Column(canvas, "Lines", kit::Fill(), -2, kit::kBottom);
     auto& tick = kit::Icon(lines, "tickObj", kit::Sized({110, 110}), "tick");
     tick.color = kit::kGreenText;

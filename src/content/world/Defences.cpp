@@ -67,9 +67,9 @@ void AddBarrier(BaseController& base) {
     lock.obstacle->centre = kUp * (kBarrierHeight / 2 - 2);
     base._lazeLock = lock;
 
-    const auto& sign = kit::WorldCanvas(barrier.root, "Sign", {0, 12, 0}, {.size = {400, 160}, .width = 10});
+    const auto& sign = kit::WorldCanvas(barrier.root, "Sign", {0, 7, 0}, {.size = {400, 160}, .width = 9});
     auto& spot = barrier.root.Add<YellowSpotController>();
-    spot.LockedText = kit::Label(kit::Plate(sign, "plate", kit::TopStrip(110)), "LockedText", kit::Fill(12), "LOCKED",
+    spot.LockedText = kit::Label(kit::Plate(sign, "plate", kit::TopStrip(110), kit::kInk), "LockedText", kit::Fill(12), "LOCKED",
                                  {80, kit::kGoldText});
     spot.TimerText = kit::Label(sign, "TimerText", kit::BottomStrip(50), "");
     base._yellowSpotControllers.emplace_back(spot);

@@ -118,7 +118,7 @@ void AddWeather(Scenery& ground, float frost) {
     weather.sun = RenderSettings::Current().sun;
     weather.materials = {RenderSettings::Current().sky, Sky::Night(), Sky::Overcast()};
     weather._floorMeshRenderers = {ground};
-    weather._floorMaterials[1].coat = Color::Hex(0xdde2ff, frost);
+    weather._floorMaterials[1].coat = Color::Hex(0xd8e8ff, frost);
     weather.snowPS = AddWeatherParticles(object, "snowflake", {1, -8, 0}, {0.6f, 1.2f}, {kWhite}, 170);
     weather.firePS = AddWeatherParticles(object, "flame", {1, 7, 0}, {0.7f, 1.5f},
                                          {Color::Hex(0xffc42e), Color::Hex(0xff7a1f), Color::Hex(0xff4a1f)}, 100);

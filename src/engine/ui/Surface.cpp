@@ -66,10 +66,11 @@ std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distan
     surface.root.tint.a = Clamp01((distance - canvas.nearRange) / kNearFade);
     if (canvas.faceCamera) {
         const float width = canvas.size.x * scale.x * eye.Magnification(object.Position());
-        if (canvas.givesWay && width > kWidestGivingWay) {
+        if (!canvas.givesWay) {
+            surface.root.tint.a *= Clamp01((kWidestSeen - width) / (kWidestSeen - kWidestWhole));
+        } else if (width > kWidestGivingWay) {
             surface.toWorld = Compose(object.Position(), rotation, scale * (kWidestGivingWay / width));
         }
-        surface.root.tint.a *= Clamp01((kWidestSeen - width) / (kWidestSeen - kWidestWhole));
     }
     return surface;
 }
