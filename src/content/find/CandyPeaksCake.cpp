@@ -121,7 +121,7 @@ void DecorateCake(FindMapBuilder& land) {
 void AddJamCellar(FindMapBuilder& land) {
     const Site cellar{kTiers[0].body.foot + kUp * 0.5f};
     const Bounds room{cellar.At(-36, 0, -34), cellar.At(36, 15.6f, 34)};
-    AddChamber(land.map, room, Patterned(Color::Hex(0xf3c877), Pattern::StripesZ, 4, Color::Hex(0xffeed0)),
+    AddChamber(land.details, room, Patterned(Color::Hex(0xf3c877), Pattern::StripesZ, 4, Color::Hex(0xffeed0)),
                Patterned(kChocolate, Pattern::Tiles, 6));
     land.kit.Teleport({.name = "Jam Cellar", .pad = {6, 0, -152}, .destination = cellar.At(0, 0, 14), .room = room});
     int count = 0;

@@ -42,7 +42,8 @@ void AddBakery(FindMapBuilder& land) {
     const Site site = Plot(92);
     const Building bakery = AddGingerbreadHouse(
         land, site, {.size = {32, 19, 26}, .trim = kPink, .doors = Doors::Front, .sign = "BAKERY", .awnings = true});
-    land.Box(site, {-9.5f, 0, -1}, {11, 4, 3}, kMint);
+    land.Box(site, {-9.5f, 0, -1}, {11, 4, 3}, Patterned(kMint, Pattern::StripesX, 1.6f, kIcing));
+    land.Rug(site, {7, 18}, kPink);
     land.details.Prop("cupcake", site.At(-9, 4, -1), 0, 0.35f);
     land.details.SolidProp("doughnut", site.At(9, 0.1f, -9), site.yaw, 0.9f);
     land.Hide(site, {-10, 0.1f, -7.4f});

@@ -28,7 +28,19 @@ Building AddFrontierHouse(FindMapBuilder& land, const Site& site, const char* na
 void AddSaloon(FindMapBuilder& land) {
     const Site site{{42, 0, 108}, -90};
     const Building saloon = AddFrontierHouse(land, site, "SALOON", Color::Hex(0xf5b04a), kRed, Doors::FrontAndBack);
-    land.Box(site, {10.5f, 0, -1}, {11, 4, 2.5f}, kDarkWood);
+    land.Box(site, {10.5f, 0, -1}, {11, 3.4f, 2.2f}, Patterned(kWood, Pattern::Planks, 2));
+    land.Box(site, {10.3f, 3.4f, -1}, {11.4f, 0.6f, 3}, kDarkWood);
+    float along = 4.5f;
+    for (const Color juice : {kRed, kTurquoise, kGold, kRed}) {
+        land.details.Decor({.form = Form::Cylinder,
+                            .position = site.At(along += 2.2f, 4.9f, -1),
+                            .size = {1, 1.8f, 1},
+                            .color = juice,
+                            .sides = 6,
+                            .taper = 0.45f});
+    }
+    land.Rug(site, {8, 20}, kRed);
+    land.details.SolidProp("barrel", site.At(13.5f, 0.1f, 9.5f));
     land.Hide(site, {11, 0.1f, -7});
     for (const float z : {-6.f, 6.f}) {
         land.Drum(site.At(-11, 0, z), 1.2f, 2.6f, kDarkWood);
@@ -70,7 +82,12 @@ void AddJail(FindMapBuilder& land) {
     AddFrontierHouse(land, site, "SHERIFF", Color::Hex(0xd9755a), Color::Hex(0x5a4a8a), Doors::Front);
     // The cell has been left open.
     for (float z = -11; z < 4; z += 2) land.Box(site, {7, 0, z}, {0.5f, 16, 0.5f}, kIron);
-    land.Box(site, {-11, 0, -4}, {5, 3.2f, 9}, kDarkWood);
+    land.Box(site, {-9, 0, -4}, {4.2f, 2.8f, 8}, Patterned(kWood, Pattern::Planks, 2));
+    land.Box(site, {-9, 2.8f, -4}, {5, 0.5f, 9}, kDarkWood);
+    land.details.Prop("star", site.At(-9, 4.7f, -4), site.yaw + 60, 0.55f);
+    land.details.SolidProp("chest", site.At(-12.5f, 0.1f, 7), site.yaw + 90, 1.2f);
+    land.details.SolidProp("bench", site.At(0, 0.1f, -10), site.yaw, 1.2f);
+    land.Rug(site.Moved({0, 0, 2}), {8, 14}, Color::Hex(0x5a4a8a));
     land.Hide(site, {11.6f, 0.1f, -7});
 }
 
@@ -145,6 +162,8 @@ void AddStreet(FindMapBuilder& land) {
     kit.ModeGate({44, 0, 154}, -110, 1);
     kit.ModeGate({-44, 0, 152}, 110, 3);
     kit.Marker({8, 0, 104});
+    land.Gateway({{0, 0, 160}, 180}, "DUSTY CANYON", kTurquoise);
+    land.Trees({"cactus"}, {{-21, 160}, {21, 159}});
     land.details.SolidProp("barrel", {-25, 0, 80});
     land.details.SolidProp("hay", {20, 0, 76}, 20);
 }

@@ -94,7 +94,7 @@ void AddStoreys(FindMapBuilder& land) {
 void AddLostTomb(FindMapBuilder& land, Vec3 pad) {
     const Site tomb = kPyramid.Moved({0, kStoreys[1].floor + 0.3f, 0});
     const Bounds room{tomb.At(-34, 0, -34), tomb.At(34, 15.5f, 34)};
-    AddChamber(land.map, room, Patterned(Color::Hex(0x27407f), Pattern::Bricks, 5, Color::Hex(0xd9a934)),
+    AddChamber(land.details, room, Patterned(Color::Hex(0x27407f), Pattern::Bricks, 5, Color::Hex(0xd9a934)),
                Patterned(Color::Hex(0xe9b84e), Pattern::Checker, 6, Color::Hex(0xd29c3a)));
     land.kit.Teleport({.name = "Lost Tomb", .pad = pad, .destination = tomb.At(0, 0, 14), .room = room});
     land.Box(tomb, {0, 0, -16}, {16, 1, 14}, kTurquoise);

@@ -105,6 +105,14 @@ void FindMapBuilder::Patch(const Site& site, Vec3 centre, Vec2 size, Shape look)
     map.Decor(site.Place(look));
 }
 
+void FindMapBuilder::Rug(const Site& site, Vec2 size, Color color) {
+    Shape rug = Patterned(color, Pattern::Checker, 2, Lerp(color, kWhite, 0.3f));
+    rug.position.y = 0.1f;
+    rug.size = {size.x, 0.2f, size.y};
+    rug.bevel = 0;
+    details.Decor(site.Place(rug));
+}
+
 void FindMapBuilder::Trail(std::initializer_list<Vec3> corners, Color color) {
     constexpr float kWidth = 10, kThickness = 0.1f;
     for (auto to = corners.begin() + 1; to < corners.end(); ++to) {

@@ -43,6 +43,8 @@ public:
 
     /// A path, a rug or a pool, laid on the ground.
     void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look);
+    /// In the middle of a building's floor.
+    void Rug(const Site& site, Vec2 size, Color color);
     /// A path 10 wide from corner to corner.
     void Trail(std::initializer_list<Vec3> corners, Color color);
     /// A model of the scenery whose parts move. It has no collider.

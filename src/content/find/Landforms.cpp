@@ -48,7 +48,9 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
         map.Solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}));
         from = to;
     }
-    map.Solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism({.color = strata.top}));
+    const Shape cap{
+        .color = strata.top, .pattern = Pattern::Checker, .patternSize = 7, .patternColor = strata.top.Shaded(0.96f)};
+    map.Solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(cap));
 }
 
 void AddButteLadder(MapBuilder& map, const Butte& butte, float yaw, Color board) {

@@ -57,7 +57,8 @@ struct Cave {
 };
 std::map<char, std::vector<Vec3>> AddCave(MapBuilder& map, const Cave& cave);
 
-/// A room without a door, to be hidden inside something larger. `inside` is its free space.
+/// A room without a door, to be hidden inside something larger. `inside` is its free space. Give it another builder
+/// than that thing's, since scenery leaves out the floors that it has buried.
 void AddChamber(MapBuilder& map, const Bounds& inside, const Shape& walls, const Shape& floor);
 
 /// A box from one point to another, `section` wide and thick.

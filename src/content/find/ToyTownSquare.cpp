@@ -37,6 +37,7 @@ void AddShop(Town& town, const Site& site, const Shop& shop, float hand) {
     town.details.SolidProp(shop.ware, site.At(hand * -10, 0.1f, -6), site.yaw + hand * 30, shop.wareScale * 0.7f);
     town.details.SolidProp("crate", site.At(hand * -12, 0.1f, 8), site.yaw);
     town.Hide(site, {hand * 10, 0.1f, -6});
+    town.Rug(site, {8, 18}, shop.color);
 
     town.map.SolidProp(shop.ware, site.At(0, kShopHeight, 5), site.yaw, shop.wareScale);
     if (shop.hidesOnRoof) town.Hide(site, {0, kShopHeight, -6.5f});
@@ -74,11 +75,9 @@ void AddShops(Town& town) {
     AddBank(town, SideOfSquare(0).Moved({30, 0, 0}));
 
     // Footbridges join the roofs, except where one would hide the castle.
-    const char* waysOut[] = {"GARDENS", "HARBOUR", "MAZE"};
     for (int side = 1; side < 4; ++side) {
         const Site bridge = SideOfSquare(side).Moved({0, kShopHeight, -8});
         town.Box(bridge, {0, -0.6f, 0}, {27.4f, 1.6f, 8}, Patterned(kWood, Pattern::Planks, 3));
-        AddSignboard(town.map, bridge.Moved({0, 0.5f, 4.4f}), waysOut[side - 1], 16, kSlate);
     }
     town.Hide(SideOfSquare(2), {0, kShopHeight + 1, -9});
 }
@@ -106,15 +105,16 @@ void AddCornerHouses(Town& town) {
 void AddMiddle(Town& town) {
     FindKit& kit = town.kit;
     kit.Conveyor({38, 0, -4}, {-38, 0, -4});
-    kit.Teacher({21, 0, 22}, -35);
-    kit.Worker({-9, 0, 16}, 15);
-    kit.GachaBox({-20, 0, 24}, 40);
-    kit.SkinStatue({-30, 0, -32}, 20);
+    // Seen from the start, the two nameplates fall between the shops' signs and the conveyor's.
+    kit.Teacher({17, 0, 22}, -30);
+    kit.Worker({-17, 0, 22}, 30);
+    kit.GachaBox({-42, 0, 24}, 70);
+    kit.SkinStatue({-34, 0, 42}, 110);
     kit.Exhibit({34, 0, 40}, -110);
     AddDecorativeCharacter({16, 0, -24}, -20);
 
-    town.Drum({8, 0, 20}, 9, 0.6f, kPink);
-    town.Hide(Site{{8, 0.6f, 20}, -15}, {});
+    town.Drum({6, 0, 26}, 9, 0.6f, kPink);
+    town.Hide(Site{{6, 0.6f, 26}, -15}, {});
     town.map.SolidProp("fountain", {0, 0, -32}, 0, 1.5f);
     town.Hide({-3, 0, -49});
     town.Patch({}, {0, 0, 43}, {14, 84}, Patterned(Color::Hex(0xffb08a), Pattern::Bricks, 3.5f));
@@ -132,7 +132,7 @@ void AddMiddle(Town& town) {
         for (const float along : {-2.4f, 2.4f}) town.details.Prop("flowers", {x * 30 + along, 1.2f, 9}, along * 30);
     }
     town.map.Prop("bunting", {0, 0, -60}, 0, 1.3f);
-    town.map.SolidProp("stall_red", {-38, 0, 42}, 120, 1.2f);
+    town.map.SolidProp("stall_red", {-34, 0, -34}, 30, 1.2f);
 }
 
 void AddRoadMarkings(Town& town) {

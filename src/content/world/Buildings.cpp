@@ -12,6 +12,7 @@ constexpr float kHipTaper = 0.3f;
 constexpr float kHipSlope = 0.7f;
 constexpr float kStorey = 11;
 constexpr float kWindowGap = 10;
+constexpr float kSignWidth = 16;
 constexpr Color kGlass = Color::Hex(0x6cc8fa);
 constexpr Color kFloorboards = Color::Hex(0xe9b877);
 
@@ -25,6 +26,10 @@ Facade FacadeOf(const Site& site, const Building& building, float side) {
     const bool flank = std::abs(side) == 90;
     const float out = (flank ? building.size.x : building.size.z) / 2;
     return {site.Moved(YawDirection(side) * out, side), flank ? building.size.z : building.size.x};
+}
+
+float SignHeight(const Building& building) {
+    return (building.doors == Building::Doors::Shut ? 9 : building.doorway.y) + 3;
 }
 
 Shape Plain(Vec3 position, Vec3 size, Color color) {
@@ -63,6 +68,8 @@ void AddWindows(MapBuilder& map, const Facade& facade, const Building& building,
         for (int i = 0; i < columns; ++i) {
             const float x = facade.width * ((i + 0.5f) / columns - 0.5f);
             if (hasDoor && y < building.doorway.y && std::abs(x) < building.doorway.x / 2 + 3) continue;
+            const bool nearSign = std::abs(y - SignHeight(building)) < 4 && std::abs(x) < kSignWidth / 2 + 2;
+            if (hasDoor && !building.sign.empty() && nearSign) continue;
             AddWindow(map, facade.site.Moved({x, y, 0}));
             if (building.doors != Building::Doors::Shut) AddWindow(map, facade.site.Moved({x, y, -kWallThickness}, 180));
             if (!hasDoor || !building.awnings || y > kStorey) continue;
@@ -153,8 +160,7 @@ void AddBuilding(MapBuilder& map, const Site& site, const Building& building) {
     }
     AddRoof(map, site, building);
     if (building.sign.empty()) return;
-    const float over = building.doors == Doors::Shut ? 9 : building.doorway.y;
-    AddSignboard(map, front.site.Moved({0, over + 3, 0.4f}), building.sign, 16, building.trim);
+    AddSignboard(map, front.site.Moved({0, SignHeight(building), 0.4f}), building.sign, kSignWidth, building.trim);
 }
 
 void AddRoofLadder(MapBuilder& map, const Site& site, const Building& building, float side, float along) {

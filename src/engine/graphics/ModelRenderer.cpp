@@ -20,6 +20,13 @@ Detail DetailFor(float apparent) {
     return apparent > 0.06f ? Detail::Coarse : Detail::Distant;
 }
 
+/// A camera with a focus is pushed up to it by walls, and whoever stands there would fill the picture.
+float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
+    constexpr float kLargestFaded = 7, kGoneWithin = 1.2f, kWholeFrom = 2.8f;
+    if (radius > kLargestFaded) return 1;
+    return Clamp01((bounds.DistanceTo(eye) - kGoneWithin) / (kWholeFrom - kGoneWithin));
+}
+
 }  // namespace
 
 void ModelRenderer::SetModel(const std::string& key) {
@@ -109,7 +116,9 @@ void ModelRenderer::Draw(DrawList& list) {
     } else if (!_animator) {
         MoveBoneObjects();
     }
-    list.AddModel(*_model, _pose, world, DetailFor(apparent), material, FinishNamed(finish));
+    Material seen = material;
+    if (list.view.focus != list.view.eye) seen.tint.a *= OpacityNear(list.view.eye, bounds, radius);
+    if (seen.tint.a > 0) list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {

@@ -1,6 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
 #include "engine/graphics/DrawList.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Pool.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace {
 constexpr float kFadeInShare = 0.08f;  ///< Of a particle's life.
 constexpr float kFadeOutShare = 0.4f;
 constexpr float kSwayRate = 2.2f;  ///< Radians a second.
+constexpr float kHighestRoof = 30;
 
 /// Evenly spread over the directions within `degrees` of `axis`.
 Vec3 DirectionInCone(Random& random, Vec3 axis, float degrees) {
@@ -17,6 +19,10 @@ Vec3 DirectionInCone(Random& random, Vec3 axis, float degrees) {
     const Vec3 side = Normalized(glm::cross(forward, std::abs(forward.y) < 0.9f ? kUp : kRight));
     const Vec3 across = side * std::cos(turn) + glm::cross(forward, side) * std::sin(turn);
     return forward * along + across * std::sqrt(std::max(0.f, 1 - along * along));
+}
+
+bool IsUnderRoof(Vec3 place) {
+    return physics::Raycast({place, kUp}, kHighestRoof, {{kDefaultLayer}}).has_value();
 }
 
 }  // namespace
@@ -104,6 +110,8 @@ void ParticleSystem::Draw(DrawList& list) {
     const float scale = settings.local ? std::abs(GetObject().WorldScale().x) : 1;
     const Vec3 box = glm::max(settings.box, 1.f);
     const Vec3 boxCorner = list.view.eye + list.view.rotation * kForward * (box.z * 0.35f) - box / 2.f;
+    // From outside, weather in a room passes for weather in front of it, so the rays can be spared.
+    const bool keepsOutside = settings.aroundCamera && IsUnderRoof(list.view.eye);
 
     for (const Particle& particle : _particles) {
         const auto age = static_cast<float>(Time::Now(settings.clock) - particle.birth);
@@ -112,7 +120,7 @@ void ParticleSystem::Draw(DrawList& list) {
         Vec3 position = PositionOf(particle, age);
         if (settings.local) position = GetObject().ToWorld(position);
         if (settings.aroundCamera) position = boxCorner + glm::mod(position - boxCorner, box);
-        if (!list.Sees(position, reach)) continue;
+        if (!list.Sees(position, reach) || (keepsOutside && IsUnderRoof(position))) continue;
 
         Color color = Lerp(particle.color, settings.endColor.value_or(particle.color), share);
         color.a *= Clamp01(0.3f + share / kFadeInShare) * Clamp01((1 - share) / kFadeOutShare);

@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 
 constexpr Color kShadowColor{0.05f, 0.07f, 0.2f, 0.36f};
-constexpr float kShadowLift = 0.12f;  ///< Clears thin paths and mats that have no collider of their own.
+constexpr float kShadowLift = 0.2f;  ///< Clears thin paths and mats that have no collider of their own.
 
 }  // namespace
 

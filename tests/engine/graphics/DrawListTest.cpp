@@ -164,6 +164,30 @@ TEST_F(DrawListTest, ParticlesStayInTheWorldUnlessTheyAreLocal) {
     }
 }
 
+TEST_F(DrawListTest, WeatherIsSeenFromARoomOnlyBeyondItsRoof) {
+    const ParticleSettings snow{.burst = 400, .box = {20, 10, 100}, .aroundCamera = true};
+    Object::Create("snow").Add<ParticleSystem>(snow).Play();
+    Step();
+    const auto nearest = [&] {
+        float z = 1000;
+        for (const auto& quad : Seen().quads) z = std::min(z, quad.centre.z);
+        return z;
+    };
+    EXPECT_LT(nearest(), 20);
+    Object::Create("roof", {0, 12, 0}).Add<BoxCollider>(Vec3(80, 1, 80));
+    EXPECT_NEAR(nearest(), 42, 2);
+}
+
+TEST_F(DrawListTest, AFigureFadesAsAFollowingCameraIsPushedIntoIt) {
+    Object& ball = Ball({0, 0, 10}).GetObject();
+    camera.focus = ball.Position();
+    EXPECT_EQ(Seen().meshes.at(0).material.tint.a, 1);
+    ball.SetPosition({0, 0, 4});
+    EXPECT_LT(Seen().meshes.at(0).material.tint.a, 1);
+    ball.SetPosition({0, 0, 2.5f});
+    EXPECT_TRUE(Seen().meshes.empty());
+}
+
 TEST_F(DrawListTest, StoppedParticlesLiveOutAndLeaveTheGamesRollsAlone) {
     Random untouched = Rng();
     auto& system = Object::Create("effect").Add<ParticleSystem>(ParticleSettings{.rate = 30, .cone = 90});
