@@ -1,5 +1,5 @@
-#include "engine/graphics/AnimationController.h"
 #include "engine/core/AssetText.h"
+#include "engine/graphics/AnimationController.h"
 #include "engine/graphics/Model.h"
 #include "support/EngineTest.h"
 
@@ -14,7 +14,7 @@ TEST_F(ModelAssetsTest, EveryModelLoadsAndHasSomethingToShowAtAnyDistance) {
     for (const std::string& key : keys) {
         const Model& model = Model::Load(key);
         if (key == "characters/skeleton") continue;
-        EXPECT_GT(model.meshes.Get(Detail::Distant)->TriangleCount(), 0u) << key;
+        EXPECT_GT(model.meshes.Get(Detail::Speck)->TriangleCount(), 0u) << key;
         for (const Vertex& vertex : model.meshes.Get(Detail::Close)->vertices) {
             ASSERT_TRUE(std::isfinite(Length(vertex.position))) << key;
         }

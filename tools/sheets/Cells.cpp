@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/graphics/Animator.h"
 #include "engine/core/AssetText.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Portrait.h"
 
@@ -48,7 +48,7 @@ void AddModel(std::vector<Cell>& cells, const std::string& key, const std::strin
     if (!request.clip.empty()) {
         AddClip(cells, model, finish, request);
     } else if (request.details) {
-        for (const Detail detail : {Detail::Close, Detail::Full, Detail::Coarse, Detail::Distant}) {
+        for (const Detail detail : {Detail::Close, Detail::Full, Detail::Coarse, Detail::Distant, Detail::Speck}) {
             cells.push_back({label(detail), Portrait(model, finish)});
             cells.back().picture.meshes.front().mesh = model.meshes.Get(detail);
         }

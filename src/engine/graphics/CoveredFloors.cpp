@@ -6,6 +6,8 @@ namespace {
 constexpr float kSmallestHole = 150;  ///< In square units. A smaller one saves less than its edges cost.
 constexpr size_t kMostHoles = 24;
 constexpr float kRimUnderCover = 0.25f;
+/// There is no room to stand inside a cover whose top is lower than this over a floor.
+constexpr float kTallestCover = 5;
 constexpr float kTouching = 0.01f;
 /// The pieces of a floor overlap, since edges that only meet can show cracks.
 constexpr float kPieceOverlap = 0.03f;
@@ -57,7 +59,8 @@ std::vector<Rect> HolesIn(const Part& floor, std::span<const Bounds> covers) {
     if (AreaOf(PlanOf(bounds)) < kSmallestHole || floor.shape.flat || !IsSquareBox(floor)) return {};
     std::vector<Rect> holes;
     for (const Bounds& cover : covers) {
-        if (cover.min.y > bounds.max.y + kTouching || cover.max.y < bounds.max.y + kTouching) continue;
+        const float rise = cover.max.y - bounds.max.y;
+        if (cover.min.y > bounds.max.y + kTouching || rise < kTouching || rise > kTallestCover) continue;
         const Rect hole = Common(PlanOf(bounds), PlanOf(cover.Grown(-kRimUnderCover)));
         if (AreaOf(hole) >= kSmallestHole) holes.push_back(hole);
     }

@@ -104,7 +104,7 @@ void PartMeshes::Add(const Part& part) {
 }
 
 float PartMeshes::SmallestPart(Detail detail) const {
-    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f, 0.12f};
+    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f, 0.18f};
     return _use == Use::Scenery ? 0 : kShareOfModel[static_cast<size_t>(detail)] * LongestSide(_bounds);
 }
 
@@ -114,7 +114,7 @@ const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {
         auto mesh = std::make_shared<Mesh>();
         for (const Part& part : _parts) {
             // Discs cost next to nothing, and a face needs its pupils.
-            const float worth = part.shape.form == Form::Disc && detail != Detail::Remote ? 2.5f : 1;
+            const float worth = part.shape.form == Form::Disc ? 2.5f : 1;
             if (LongestSide(BoundsOf(part)) * worth >= SmallestPart(detail))
                 Append(*mesh, part, detail, _use, _covers.get());
         }

@@ -57,8 +57,8 @@ struct Mesh {
 };
 
 /// `Full` is as written. Close up, round shapes get more sides; farther things lose their bevels and some sides,
-/// and models their smallest parts. Only scenery is seen from far enough for `Remote`.
-enum class Detail { Close, Full, Coarse, Distant, Remote };
+/// and models their smallest parts. A `Speck` is a model of some twenty pixels.
+enum class Detail { Close, Full, Coarse, Distant, Speck };
 
 /// The box around a part, cheaper than its mesh and a little loose where it is turned.
 Bounds BoundsOf(const Part& part);

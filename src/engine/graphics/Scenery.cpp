@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kChunkWidth = 96;
+/// The first parts share a chunk wherever they are, which keeps small scenery to a few draw calls.
+constexpr size_t kPartsBeforeChunks = 200;
 constexpr float kCoarseFrom = 85;  ///< Distances from the camera.
 constexpr float kDistantFrom = 220;
 /// These sizes are in half picture heights.
@@ -49,7 +51,8 @@ Scenery::~Scenery() = default;
 
 void Scenery::AddPart(const Part& part, Vec3 anchor) {
     const bool sprawling = Length(Flat(BoundsOf(part).Size())) > kChunkWidth;
-    const Vec2 cell = sprawling ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / kChunkWidth);
+    const bool early = _partCount++ < kPartsBeforeChunks;
+    const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / kChunkWidth);
     const auto found = std::ranges::find_if(
         _chunks, [&](const Chunk& chunk) { return chunk.cell == cell && chunk.sprawling == sprawling; });
     Chunk& chunk = found != _chunks.end() ? *found : _chunks.emplace_back(Chunk{.cell = cell, .sprawling = sprawling});

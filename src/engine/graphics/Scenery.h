@@ -51,6 +51,7 @@ private:
     void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) const;
 
     std::vector<Chunk> _chunks;
+    size_t _partCount = 0;
     std::shared_ptr<std::vector<Bounds>> _covers = std::make_shared<std::vector<Bounds>>();
     std::vector<std::pair<Vec3, float>> _shadows;  ///< Positions and radii.
 };

@@ -39,8 +39,8 @@ private:
             case Detail::Close: return _shape.flat || sides < kFewestRoundSides ? sides : sides * 7 / 4;
             case Detail::Full: return sides;
             case Detail::Coarse: return std::max(sides * 2 / 3, std::min(sides, fewest + 1));
-            case Detail::Distant:
-            case Detail::Remote: return std::max(sides / 2, std::min(sides, fewest));
+            case Detail::Distant: return std::max(sides / 2, std::min(sides, fewest));
+            case Detail::Speck: return std::min(sides, std::max(sides / 3, fewest - 1));
         }
         return sides;
     }

@@ -103,7 +103,7 @@ TEST_F(DrawListTest, SceneryIsMergedInChunksWhosePartsAreCulledOneByOne) {
     scenery.Add({.position = {0, -5, -300}, .size = {900, 1, 900}, .bevel = 0});
     const DrawList list = Seen();
     ASSERT_EQ(list.meshes.size(), 2u);
-    EXPECT_EQ(list.meshes[0].mesh->parts.size(), 11u);
+    EXPECT_EQ(list.meshes[0].mesh->parts.size(), 21u);
     EXPECT_EQ(list.meshes[0].parts.size(), 10u);
     EXPECT_EQ(list.meshes[1].mesh->TriangleCount(), 12u) << "the floor reaches into view, and brings nothing with it";
 }
