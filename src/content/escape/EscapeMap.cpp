@@ -171,7 +171,8 @@ void AddBeach(MapBuilder& map, MapBuilder& dressing) {
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
     for (const float side : {-1.f, 1.f}) {
         const float edge = side * (kBeachHalfWidth + 1);
-        AddWall(map, Beside(side, kLaneHalfWidth + 2, kCoast, -1.8f, 0.2f), Color::Hex(ZoneLooks()[0].wall));
+        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kCoast, -1.8f, 0.2f), Color::Hex(ZoneLooks()[0].wall),
+                kBankHeight + 1.3f);
         dressing.PropLine("fence", At(edge, 0), At(edge, kBeachBack + 1), 8, 1.5f);
         dressing.Scatter({"palm", "umbrella", "palm"}, Beside(side, kBeachHalfWidth + 10, kCoast - 6, 8, kBeachBack),
                          kGround, 6, 72 + (side > 0), 1.6f);
@@ -212,6 +213,7 @@ Scenery& AddMap() {
     MapBuilder map(Object::Create("Map"));
     MapBuilder dressing(Object::Create("Dressing"));
     dressing.scenery.drawDistance = kDressingRange;
+    map.scenery.chunkWidth = dressing.scenery.chunkWidth = 200;
     map.Enclose(kRoom);
     map.Block({kRoom.Centre().x, kGround - 4, kRoom.Centre().z}, {kRoom.Size().x + 100, 8, kRoom.Size().z + 100});
     AddBeach(map, dressing);

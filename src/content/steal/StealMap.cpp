@@ -139,6 +139,7 @@ Scenery& AddMap() {
     MapBuilder ground(Object::Create("Ground"));
     AddGround(ground);
     MapBuilder map(Object::Create("Map"));
+    map.scenery.chunkWidth = 260;
     AddFences(map);
     DressStreet(map);
     DressPark(map);

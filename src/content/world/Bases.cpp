@@ -229,12 +229,18 @@ private:
 std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& ground, Vec3 playerGate, int rivals) {
     Object& row = Object::Create("Bases", playerGate);
     row.Add<BaseManager>();
+    // The rivals' bases never change, so they are drawn as one.
+    auto& rivalBases = row.Add<Scenery>();
+    rivalBases.chunkWidth = 2 * kSpacing * static_cast<float>(rivals + 1);
     std::vector<Ref<BaseController>> bases;
     for (int id = 0; id <= rivals; ++id) {
         const int place = id % 2 ? (id + 1) / 2 : -id / 2;
         Object& root = row.AddChild(fmt::format("Base{}", id), kRight * (place * kSpacing));
         bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
         ground.AddCover({root.Position() + Vec3(-kHalf, -kDeckThickness, 0), root.Position() + Vec3(kHalf, 0, kDepth)});
+        if (id > 0) {
+            for (const auto& piece : root.GetAllInChildren<Scenery>()) rivalBases.Absorb(*piece);
+        }
         auto& listed = id == 0 ? manager.playerSlotBase : manager.botSlotBase;
         std::ranges::copy(root.GetAllInChildren<SlotController>(Inactive::Include), std::back_inserter(listed));
     }

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kChunkWidth = 96;
 /// The first parts share a chunk wherever they are, which keeps small scenery to a few draw calls.
 constexpr size_t kPartsBeforeChunks = 200;
 constexpr float kCoarseFrom = 85;  ///< Distances from the camera.
@@ -50,9 +49,9 @@ Scenery::Scenery() = default;
 Scenery::~Scenery() = default;
 
 void Scenery::AddPart(const Part& part, Vec3 anchor) {
-    const bool sprawling = Length(Flat(BoundsOf(part).Size())) > kChunkWidth;
+    const bool sprawling = Length(Flat(BoundsOf(part).Size())) > chunkWidth;
     const bool early = _partCount++ < kPartsBeforeChunks;
-    const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / kChunkWidth);
+    const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / chunkWidth);
     const auto found = std::ranges::find_if(
         _chunks, [&](const Chunk& chunk) { return chunk.cell == cell && chunk.sprawling == sprawling; });
     Chunk& chunk = found != _chunks.end() ? *found : _chunks.emplace_back(Chunk{.cell = cell, .sprawling = sprawling});
@@ -80,6 +79,19 @@ Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placeme
 
 void Scenery::AddCover(const Bounds& cover) {
     _covers->push_back(cover);
+}
+
+void Scenery::Absorb(Scenery& other) {
+    const Mat4 matrix = glm::inverse(GetObject().WorldMatrix()) * other.GetObject().WorldMatrix();
+    for (const Chunk& chunk : std::exchange(other._chunks, {})) {
+        for (const Part& part : chunk.meshes.Parts()) {
+            const Part moved{part.shape, matrix * part.placement};
+            AddPart(moved, BoundsOf(moved).Centre());
+        }
+    }
+    for (const auto& [position, radius] : std::exchange(other._shadows, {})) {
+        AddShadow(matrix * Vec4(position, 1), radius * Length(matrix[0]));
+    }
 }
 
 Scenery& Scenery::AddShadow(Vec3 position, float radius) {

@@ -30,10 +30,13 @@ public:
 
     Material material;
     float drawDistance = 1500;  ///< Chunks farther from the camera are left out.
+    float chunkWidth = 96;  ///< Set before anything is added. Wider chunks take fewer draw calls.
 
     Scenery& Add(const Shape& shape);
     /// The model in its rest pose. Throws when it cannot be loaded.
     Scenery& AddModel(const std::string& key, const ModelPlacement& placement = {});
+    /// Takes over all that another scenery draws, where it stands now, and leaves that one empty.
+    void Absorb(Scenery& other);
     /// A soft dark spot on level ground.
     Scenery& AddShadow(Vec3 position, float radius);
     /// Says that something else, opaque and always there, fills this space; floors need not be drawn under it.
