@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -21,9 +22,20 @@ const char* DisplayDrivers() {
     return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+/// Has freed pictures and buffers go back to the system. Left to itself, glibc soon puts them in its heap, where they
+/// leave holes that it keeps.
+void KeepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 512 << 10, kSpareHeap = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
+#endif
+}
+
 }  // namespace
 
 Window::Window(Kind kind, glm::ivec2 size) {
+    KeepLargeBlocksOffTheHeap();
     const bool onScreen = kind == Kind::OnScreen;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

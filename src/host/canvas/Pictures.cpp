@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "host/canvas/Typeface.h"
 #include "host/render/SceneRenderer.h"
 
@@ -17,13 +18,19 @@ constexpr float kCoarsestShare = 0.66f;
 constexpr float kFinestShare = 1.55f;
 constexpr float kShortestRaster = 12;
 constexpr float kLongestRaster = 2040;
+/// Large rasters take long to make. They are not oversampled, and a small drawing that is blown up to such a size (a
+/// glow, rays) is left soft.
+constexpr float kLargeShareOfScreen = 0.42f;
+constexpr float kBlownUpFrom = 2;
 
 float RasterScale(Vec2 size, float seenScale) {
     const float longerSide = std::max(size.x, size.y);
     const Vec2 screen = App().screenSize;
     const float fillingScreen = std::sqrt(screen.x * screen.y / (size.x * size.y));
-    return std::min({std::max(seenScale * kOversampling, kShortestRaster / longerSide), kLongestRaster / longerSide,
-                     fillingScreen});
+    const float large = kLargeShareOfScreen * fillingScreen;
+    const bool blownUp = seenScale > large && seenScale > kBlownUpFrom * ui::ScreenScale();
+    const float wanted = blownUp ? large : std::max(seenScale, std::min(seenScale * kOversampling, large));
+    return std::min({std::max(wanted, kShortestRaster / longerSide), kLongestRaster / longerSide, fillingScreen});
 }
 
 }  // namespace
