@@ -169,6 +169,8 @@ void ThirdPersonController::OnControllerHit(const ControllerHit& hit) {
 }
 
 void ThirdPersonController::SetIsClimb(bool isClimb) {
+    // The climb's own speed carries the body over the top, instead of leaving it to sink back onto the last rung.
+    if (_isClimb && !isClimb) _verticalVelocity = std::max(_ownVelocity.y, _verticalVelocity);
     _isClimb = isClimb;
     _animator->SetBool("IsClimb", isClimb);
 }
