@@ -178,6 +178,7 @@ std::vector<Route> CandyPeaksRoutes() {
 struct Climbs {
     int map;
     std::vector<Route> (*routes)();
+    std::vector<Vec3> perches;  ///< High hiding places that are meant for the jetpack.
 };
 
 /// A find map without its brainrots, whose reveals would stop the climb.
@@ -233,9 +234,33 @@ TEST_P(FindClimbsTest, TheClimbsCanBeMadeWithStickAndJumpButton) {
     }
 }
 
+TEST_P(FindClimbsTest, OneJetpackFlightFromTheStartEndsOnEachPerch) {
+    constexpr float kClearance = 4, kOverTheRooftops = 45;
+    const Vec3 start = Feet();
+    for (const Vec3 perch : GetParam().perches) {
+        StandOff(start, -kForward, 0);
+        Tap("flyBoostButton");
+        WatchAd();
+        const Vec2 up = PixelOf(Find("upButton")).value();
+        Touch(5, input::TouchPhase::Down, up);
+        for (bool rising = true; RequirePlayer().IsUsingJetPack(); Step()) {
+            const Vec3 way = perch - Feet();
+            if (rising && way.y < -kClearance) {
+                Touch(5, input::TouchPhase::Up, up);
+                rising = false;
+            }
+            const bool hovers = Length(Flat(way)) < 1 || (rising && Feet().y < kOverTheRooftops);
+            Stick(hovers ? Vec2(0) : Normalized(Vec2(way.x, way.z)));
+        }
+        Stick({0, 0});
+        Wait(1.5f);
+        EXPECT_LT(Distance(Feet(), perch), 2) << "the perch at " << perch.x << ", " << perch.z << "; ended at height " << Feet().y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, FindClimbsTest,
-                         testing::Values(Climbs{1, ToyTownRoutes}, Climbs{2, CanyonRoutes},
-                                         Climbs{3, CandyPeaksRoutes}),
+                         testing::Values(Climbs{1, ToyTownRoutes, {{150, 66, -70}, {-170, 72, 40}, {60, 60, 200}, {-80, 84, -150}, {61, 47, -71}, {-224, 65, -224}}}, Climbs{2, CanyonRoutes, {{140, 80, -138}, {-159, 35, 120}}},
+                                         Climbs{3, CandyPeaksRoutes, {{0, 92, -55}, {112, 78, -4}}}),
                          [](const auto& info) { return "Map" + std::to_string(info.param.map); });
 
 }  // namespace

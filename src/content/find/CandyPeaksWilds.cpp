@@ -45,7 +45,7 @@ void AddGiantCupcake(FindMapBuilder& land, const Butte& cupcake, Color paper, Co
 void AddLake(FindMapBuilder& land) {
     const Butte lake{{120, 0, 36}, 44, 0.12f, 11};
     land.map.Decor(lake.Prism(Patterned(kIce, Pattern::Bricks, 13, Color::Hex(0xd6f4ff))));
-    for (const float yaw : {-52.f, -20.f, 16.f, 48.f, -128.f, 150.f}) {
+    for (const float yaw : {-52.f, -20.f, 16.f, 48.f, -128.f}) {
         land.details.SolidProp("snowdrift", lake.Rim(yaw, -2), yaw, 1.3f);
     }
     AddIgloo(land, {146, 0, 24}, -45);

@@ -9,6 +9,7 @@ namespace content {
 namespace {
 
 constexpr float kDetailRange = 130;
+constexpr float kChunkWidth = 200;  ///< From a rooftop the whole map is in view.
 constexpr float kPlayerGravity = 90;
 constexpr float kBounceToSpare = 5;
 constexpr float kCanopyHeadroom = 11;
@@ -24,6 +25,7 @@ Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> s
 FindMapBuilder::FindMapBuilder(FindKit& fittings, const std::string& name)
     : kit(fittings), map(Object::Create(name)), details(Object::Create("Details")) {
     details.scenery.drawDistance = kDetailRange;
+    map.scenery.chunkWidth = kChunkWidth;
     AddWeather(map.scenery, kLightFrost);
 }
 

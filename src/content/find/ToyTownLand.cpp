@@ -139,7 +139,7 @@ void AddLand(Town& town) {
 void AddSky(Town& town) {
     // They shine a little, or they would be grey from below.
     MapBuilder clouds(Object::Create("Clouds"));
-    clouds.scenery.material = {.tint = Color(0.6f, 0.6f, 0.6f), .emission = Color(0.42f, 0.45f, 0.5f)};
+    clouds.scenery.material = {.tint = Color(0.53f, 0.53f, 0.52f), .emission = Color(0.42f, 0.45f, 0.5f)};
     for (const Vec3 top : {Vec3(150, 66, -70), Vec3(-170, 72, 40), Vec3(60, 60, 200), Vec3(-80, 84, -150)}) {
         AddCloudLedge(clouds, top, 22);
         town.Hide(top);

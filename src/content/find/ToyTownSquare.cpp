@@ -108,13 +108,13 @@ void AddMiddle(Town& town) {
     // Seen from the start, the two nameplates fall between the shops' signs and the conveyor's.
     kit.Teacher({17, 0, 22}, -30);
     kit.Worker({-17, 0, 22}, 30);
-    kit.GachaBox({-42, 0, 24}, 70);
+    kit.GachaBox({-44, 0, 27}, 70);
     kit.SkinStatue({-34, 0, 42}, 110);
     kit.Exhibit({34, 0, 40}, -110);
     AddDecorativeCharacter({16, 0, -24}, -20);
 
-    town.Drum({6, 0, 26}, 9, 0.6f, kPink);
-    town.Hide(Site{{6, 0.6f, 26}, -15}, {});
+    town.Drum({-5, 0, 24}, 9, 0.6f, kPink);
+    town.Hide(Site{{-5, 0.6f, 24}, 15}, {});
     town.map.SolidProp("fountain", {0, 0, -32}, 0, 1.5f);
     town.Hide({-3, 0, -49});
     town.Patch({}, {0, 0, 43}, {14, 84}, Patterned(Color::Hex(0xffb08a), Pattern::Bricks, 3.5f));
