@@ -235,7 +235,7 @@ TEST_P(FindClimbsTest, TheClimbsCanBeMadeWithStickAndJumpButton) {
 }
 
 TEST_P(FindClimbsTest, OneJetpackFlightFromTheStartEndsOnEachPerch) {
-    constexpr float kClearance = 4, kOverTheRooftops = 45;
+    constexpr float kClearance = 12, kOverTheRooftops = 45;
     const Vec3 start = Feet();
     for (const Vec3 perch : GetParam().perches) {
         StandOff(start, -kForward, 0);

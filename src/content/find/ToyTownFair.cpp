@@ -127,7 +127,7 @@ void AddStalls(Town& town) {
     town.map.SolidProp("present", {-200, 0, -262}, 20, 2.4f);
     town.map.SolidProp("present", {-189, 0, -267}, -15, 1.6f);
     town.Hide({-209, 0, -269});
-    for (const Vec3 place : {Vec3(-138, 0, -138), Vec3(-196, 0, -196)}) town.map.Prop("bunting", place, 45, 1.5f);
+    town.map.Prop("bunting", {-138, 0, -138}, 45, 1.5f);
 }
 
 }  // namespace
