@@ -3,10 +3,11 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "common/Folders.h"
+
+#include "support/Files.h"
 
 namespace {
 
@@ -25,23 +26,19 @@ protected:
 
     /// `$BIN` is the folder of the programs.
     Outcome Shell(const std::string& command) const {
-        const int status = std::system(fmt::format("cd '{}' && BIN='{}' && export SDL_AUDIODRIVER=dummy && ({}) >out 2>err",
-                                                   folder.Path(), tools::BesideProgram("."), command)
-                                           .c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && BIN='{}' && export SDL_AUDIODRIVER=dummy && ({}) >out 2>err",
+                                    folder.Path(), tools::BesideProgram("."), command)
+                            .c_str());
         return {WEXITSTATUS(status), Lines("out"), Lines("err")};
     }
 
     Outcome Playtest(const std::string& script, const std::string& options = {}) const {
-        std::ofstream(folder.File("script")) << script;
+        test::WriteFile(folder.File("script"), script);
         return Shell("$BIN/playtest " + options + " <script");
     }
 
-    std::vector<std::string> Lines(const std::string& name) const {
-        std::vector<std::string> lines;
-        std::ifstream file(folder.File(name));
-        for (std::string line; std::getline(file, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines(const std::string& name) const { return test::ReadLines(folder.File(name)); }
 
     tools::TempFolder folder;
 };
@@ -59,7 +56,8 @@ TEST_F(ProgramsTest, WhatKeepsAProgramFromStartingIsOneLine) {
         {"$BIN/brainrot --size 1280", "--size"},
         {"$BIN/brainrot --size 0x0", "--size"},
         {"touch file; $BIN/brainrot --data-dir file/data", "cannot write to the data folder"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 20 $BIN/brainrot --data-dir d",
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 20 $BIN/brainrot --data-dir "
+         "d",
          "no display"},
         {"cp -rL $BIN/brainrot $BIN/assets $BIN/assets.txt . && rm assets/sprites/kit/panel.svg && ./brainrot",
          "missing asset"},
@@ -83,8 +81,8 @@ TEST_F(ProgramsTest, ASignalClosesTheGameCleanly) {
 }
 
 TEST_F(ProgramsTest, PlaytestAnswersEachCommandWithALine) {
-    const Outcome outcome =
-        Playtest("# a remark\n\nstate\nstats\nwait 0.5\nshot a picture.png\nstats\nfind #GameSingleton\n", "--size 640x360");
+    const Outcome outcome = Playtest(
+        "# a remark\n\nstate\nstats\nwait 0.5\nshot a picture.png\nstats\nfind #GameSingleton\n", "--size 640x360");
     EXPECT_EQ(outcome.status, 0);
     ASSERT_EQ(outcome.out.size(), 6u);
     EXPECT_EQ(json::parse(outcome.out[0]), json::parse(R"({"ok":true,"scene":"LoadingScene","timeScale":1,"coins":null,
@@ -97,9 +95,20 @@ TEST_F(ProgramsTest, PlaytestAnswersEachCommandWithALine) {
 }
 
 TEST_F(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndExitsWithOne) {
-    const char* mistakes[] = {"dance",        "wait",     "wait soon",  "wait 1 2", "tap nothing", "touch 1 aside 2 3",
-                              "until scene Nowhere 0.1", "open NoPopup", "scene Nowhere", "warp 0 0 0", "coins 5",
-                              "stick 1 0",    "shot no/folder.png", "\xff"};
+    const char* mistakes[] = {"dance",
+                              "wait",
+                              "wait soon",
+                              "wait 1 2",
+                              "tap nothing",
+                              "touch 1 aside 2 3",
+                              "until scene Nowhere 0.1",
+                              "open NoPopup",
+                              "scene Nowhere",
+                              "warp 0 0 0",
+                              "coins 5",
+                              "stick 1 0",
+                              "shot no/folder.png",
+                              "\xff"};
     std::string script;
     for (const char* mistake : mistakes) script += std::string(mistake) + "\n";
     const Outcome outcome = Playtest(script + "state\n");

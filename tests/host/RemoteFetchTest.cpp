@@ -1,4 +1,3 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "game/monetization/Extensions.h"
@@ -33,10 +32,8 @@ private:
 
 class RemoteFetchTest : public test::GameTest, public engine::Referable {
 protected:
-    static std::string ShippedValuesWith(const nlohmann::json& changes) {
-        auto values = nlohmann::json::parse(std::ifstream(engine::App().AssetPath("remote-config.json")));
-        values.update(changes);
-        return values.dump();
+    static std::string WithTheftTime(const nlohmann::json& seconds) {
+        return ShippedValuesWith(nlohmann::json{{"npc_steal_brainrot_times", seconds}}.dump());
     }
 
     void StartFetching(const std::string& url, std::chrono::milliseconds timeLimit) {
@@ -68,8 +65,7 @@ protected:
 TEST_F(RemoteFetchTest, ValuesComeFromTheServerAndAreKeptForWhenItFails) {
     for (const char* status : {"200 OK", "503 Busy"}) {
         const int seconds = status[0] == '2' ? 7 : 8;
-        const LoopbackServer server(
-            LoopbackServer::Answer(status, ShippedValuesWith({{"npc_steal_brainrot_times", seconds}})));
+        const LoopbackServer server(LoopbackServer::Answer(status, WithTheftTime(seconds)));
         Fetch(server.Url());
         EXPECT_EQ(FireBaseHandle::Switches().npc_steal_brainrot_times, 7) << status;
     }
@@ -86,12 +82,12 @@ TEST_F(RemoteFetchTest, EveryFailureIsNamedAndLeavesAGameThatPlays) {
     const Case cases[] = {
         {"onnect", {.listens = false}},
         {"timed out", {}, "http", 200ms},
-        {"404", LoopbackServer::Answer("404 Not Found", ShippedValuesWith({{"npc_steal_brainrot_times", 7}}))},
-        {"could not be fetched", ok(ShippedValuesWith({{"npc_steal_brainrot_times", 7}})), "https"},
+        {"404", LoopbackServer::Answer("404 Not Found", WithTheftTime(7))},
+        {"could not be fetched", ok(WithTheftTime(7)), "https"},
         {"parse error", ok("{\"npc_steal_brainrot_times\": 7")},
         {"too large", ok(std::string(services::kLargestDownload, ' ') + "{}")},
         {"nested too deeply", ok("{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}")},
-        {"npc_steal_brainrot_times", ok(ShippedValuesWith({{"npc_steal_brainrot_times", {1, 2}}}))},
+        {"npc_steal_brainrot_times", ok(WithTheftTime({1, 2}))},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.complaint);

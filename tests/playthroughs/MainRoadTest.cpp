@@ -21,18 +21,6 @@ protected:
         const Ref<PlayAreaController> area = DontWeakBrainrotManager::Instance()->playAreaController;
         return *Ref(area->GetNearestTutorialBrainRoot(RequirePlayer().Position()));
     }
-
-    /// Gives a slot a common brainrot, as if it had been fetched.
-    SlotController& Fill(SlotController& slot) {
-        slot.SetUp(SpawnBrainrot(slot.Position()));
-        return slot;
-    }
-
-    void GoHome() {
-        UntilVisible("homeButton");
-        Tap("homeButton");
-        ReachHome();
-    }
 };
 
 TEST_F(MainRoad, StealCarryCollectUpgradeAndFindItAllAfterARestart) {
@@ -79,8 +67,8 @@ TEST_F(MainRoad, StealCarryCollectUpgradeAndFindItAllAfterARestart) {
 
 TEST_F(MainRoad, UpgradesAreRefusedWithAReasonAndASalePaysThePriceOfThePlacing) {
     PlayAlone();
-    SlotController& slot = Fill(PlayerSlot(0));
-    BrainRootController& brainrot = *slot.BrainRoot();
+    SlotController& slot = PlayerSlot(0);
+    BrainRootController& brainrot = Stock(slot);
     const LevelBrainRootData& levels = brainrot.Config().levelConfigs;
     const int64_t price = levels.Row(brainrot.Level).SellPrice;
     Walk(slot.GetObject());
@@ -145,7 +133,7 @@ TEST_F(MainRoad, ARivalIsRobbedForAnAd) {
 
 TEST_F(MainRoad, ASlotOnANewlyBoughtFloorSurvivesAPauseAndAKill) {
     PlayAlone();
-    for (size_t index = 0; index < 8; ++index) Fill(PlayerSlot(index));
+    for (size_t index = 0; index < 8; ++index) Stock(PlayerSlot(index));
     Steal(NearestCommon());
     Walk("Base0/Stair1");
     EXPECT_TRUE(RequirePlayer().IsCarrying()) << "the base is full";

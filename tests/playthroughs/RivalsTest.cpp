@@ -30,12 +30,6 @@ protected:
         Warp(At(0, kGateLine + 66) + kUp);
         return Find(name).Require<NpcController>();
     }
-    BrainRootController& Stock(SlotController& slot) {
-        BrainRootController& brainrot = SpawnBrainrot(slot.Position());
-        brainrot.Init(brainrot.Config(), BrainRootSpawnType::BaseArea);
-        slot.SetUp(brainrot);
-        return brainrot;
-    }
     void UntilCarrying(const NpcController& thief, bool carrying = true) {
         const double end = Time::Now() + 90;
         while (static_cast<bool>(thief.brainRootController) != carrying && Time::Now() < end) WaitPastOffers(kFrame);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 namespace test {
 
@@ -12,8 +10,12 @@ class AssetTest : public EngineTest {
 protected:
     AssetTest() { engine::App().assetFolder = data.Path(); }
 
-    void WriteModel(const std::string& key, const std::string& text) { Write("models", key + ".model", text); }
-    void WriteController(const std::string& key, const std::string& text) { Write("animations", key + ".anim", text); }
+    void WriteModel(const std::string& key, const std::string& text) {
+        WriteFile(data.File("models/" + key + ".model"), text);
+    }
+    void WriteController(const std::string& key, const std::string& text) {
+        WriteFile(data.File("animations/" + key + ".anim"), text);
+    }
 
     /// The message of what `load` throws.
     template <class Load>
@@ -24,12 +26,6 @@ protected:
             return error.what();
         }
         return "no error";
-    }
-
-private:
-    void Write(const std::string& folder, const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(data.File(folder));
-        std::ofstream(data.File(folder + "/" + file)) << text;
     }
 };
 

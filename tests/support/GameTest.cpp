@@ -10,11 +10,15 @@
 
 namespace test {
 
-void GameTest::RestartWithRemoteValues(const std::string& json) {
+std::string GameTest::ShippedValuesWith(const std::string& json) {
     auto values = nlohmann::json::parse(ReadFile(App().AssetPath("remote-config.json")));
     values.update(nlohmann::json::parse(json));
+    return values.dump();
+}
+
+void GameTest::RestartWithRemoteValues(const std::string& json) {
     settings.game.remoteConfig = DataFolder() + "/remote-values.json";
-    WriteFile(settings.game.remoteConfig, values.dump());
+    WriteFile(settings.game.remoteConfig, ShippedValuesWith(json));
     Restart();
 }
 
@@ -28,6 +32,12 @@ void GameTest::Play(game::GameMode mode) {
     UntilVisible(name + "/btnSelect");
     Tap(name + "/btnSelect");
     UntilScenePastAds(name);
+}
+
+void GameTest::GoHome() {
+    UntilVisible("homeButton");
+    Tap("homeButton");
+    ReachHome();
 }
 
 void GameTest::WatchAd() {

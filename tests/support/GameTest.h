@@ -20,13 +20,16 @@ using namespace harness;
 ///     Tap("ProtectPopup/coinButton");
 class GameTest : public FaultCheckedTest, protected Harness {
 protected:
-    /// Restarts with these remote values, a JSON object, in place of the shipped ones of the same keys.
+    /// The shipped remote values, with those of a JSON object in place of the ones of the same keys.
+    static std::string ShippedValuesWith(const std::string& json);
     void RestartWithRemoteValues(const std::string& json);
 
     /// Sits through the loading screen, and the ad that may come with it.
     void ReachHome();
     /// From the loading or the home screen into a mode, through its card.
     void Play(game::GameMode mode);
+    /// From a mode to the home screen, through the bar.
+    void GoHome();
     /// Waits for a full-screen ad, watches it to its end and closes it.
     void WatchAd();
     /// Taps a button of the bars once it shows, and waits for the popup that it opens.

@@ -32,6 +32,13 @@ BrainRootController& StealTest::SpawnBrainrot(Vec3 place, RarityBrainRoot rarity
     return brainrot;
 }
 
+BrainRootController& StealTest::Stock(SlotController& slot) {
+    BrainRootController& brainrot = SpawnBrainrot(slot.Position());
+    brainrot.Init(brainrot.Config(), BrainRootSpawnType::BaseArea);
+    slot.SetUp(brainrot);
+    return brainrot;
+}
+
 void StealTest::Steal(BrainRootController& brainrot) {
     Walk(brainrot.GetObject());
     Until([&] { return IsVisible(brainrot.stealButton->GetObject()); }, 1, "the steal button");

@@ -18,6 +18,8 @@ protected:
 
     /// Puts a free brainrot of the first normal kind of a rarity on the ground.
     game::BrainRootController& SpawnBrainrot(Vec3 place, game::RarityBrainRoot rarity = game::RarityBrainRoot::COMMON);
+    /// Puts one of those into a slot.
+    game::BrainRootController& Stock(game::SlotController& slot);
     /// Walks to a free brainrot and taps its button.
     void Steal(game::BrainRootController& brainrot);
     /// Walks through the gate with what is carried, and gives the slot that took it.

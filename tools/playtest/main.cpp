@@ -5,8 +5,8 @@
 
 #include "host/CommandLine.h"
 #include "host/Folders.h"
+#include "playtest/Interpreter.h"
 #include "playtest/PacedHttp.h"
-#include "playtest/Session.h"
 
 namespace playtest {
 namespace {
@@ -21,16 +21,16 @@ std::FILE* ClaimStandardOutput() {
 
 int Play(std::istream& script, harness::Settings settings, bool drawEveryFrame) {
     std::FILE* answers = ClaimStandardOutput();
-    Session session(std::move(settings), drawEveryFrame);
-    const auto exitCode = [&] { return session.HasFailed() || engine::FaultCount() > 0 ? 1 : 0; };
+    Interpreter interpreter(std::move(settings), drawEveryFrame);
+    const auto exitCode = [&] { return interpreter.HasFailed() || engine::FaultCount() > 0 ? 1 : 0; };
     for (std::string line; std::getline(script, line);) {
         const Words command(line);
         if (command.IsEmpty() || line.starts_with('#')) continue;
-        std::fprintf(answers, "%s\n", session.Answer(command).c_str());
+        std::fprintf(answers, "%s\n", interpreter.Answer(command).c_str());
         std::fflush(answers);
-        if (session.IsKilled()) std::_Exit(exitCode());
+        if (interpreter.IsKilled()) std::_Exit(exitCode());
     }
-    session.Quit();
+    interpreter.Quit();
     return exitCode();
 }
 

@@ -62,14 +62,10 @@ Rect Beside(float side, float inner, float outer, float far, float near) {
     return Area(std::min(side * inner, side * outer), far, std::max(side * inner, side * outer), near);
 }
 
-Shape Striped(Color first, Color second, Pattern pattern, float size) {
-    return {.color = first, .pattern = pattern, .patternSize = size, .patternColor = second};
-}
-
 /// Raised ground that can only be looked at.
 void AddBank(MapBuilder& map, Rect area, const ZoneLook& look) {
     const Color color = Color::Hex(look.bank);
-    const Shape slab = MapBuilder::Slab(area, kBankTop, Striped(color, color.Shaded(0.95f), Pattern::Checker, 18), 6);
+    const Shape slab = MapBuilder::Slab(area, kBankTop, Patterned(color, Pattern::Checker, 18, color.Shaded(0.95f)), 6);
     map.Solid(slab);
     map.Boundary({slab.position.x, kRoom.Centre().y, slab.position.z}, {slab.size.x, kRoom.Size().y, slab.size.z});
 }
@@ -84,17 +80,17 @@ void AddShelter(MapBuilder& map, float side, float far) {
     constexpr float kWallHeight = kBankHeight + 1.3f, kRoofHeight = 20;
     const float near = far + kShelterLength, middle = (far + near) / 2;
     map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth, kShelterBack, far, near), kGround,
-                               Striped(kSafeGreen, Color::Hex(0x8df58a), Pattern::Checker, 4.4f)));
+                               Patterned(kSafeGreen, Pattern::Checker, 4.4f, Color::Hex(0x8df58a))));
     // Low walls, one slim post and a high roof: the camera swings over them when whoever waits here looks up the lane.
     AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far + 0.2f, near - 0.2f), kSafeGreen, kWallHeight);
     for (const float z : {far - 0.8f, near + 0.8f}) {
         AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kWallHeight);
     }
-    Shape post = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 2.5f);
+    Shape post = Patterned(kSafeGreen, Pattern::StripesZ, 2.5f, kWhite);
     post.size = {1, kRoofHeight - 1.4f, 1};
     post.position = At(side * (kShelterBack + 1), middle) + kUp * (post.size.y / 2);
     map.Decor(post);
-    Shape awning = Striped(kSafeGreen, kWhite, Pattern::StripesZ, 3.25f);
+    Shape awning = Patterned(kSafeGreen, Pattern::StripesZ, 3.25f, kWhite);
     awning.position = At(side * (kShelterBack - 6), middle) + kUp * kRoofHeight;
     awning.size = {18, 1, kShelterLength + 4};
     awning.rotation = {0, 0, -side * 12};
@@ -150,7 +146,7 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
     const bool sheltered = zone + 1 < kRarityCount;
     const float wallEnd = sheltered ? end + kShelterLength : end;
     map.Decor(MapBuilder::Slab(Area(-kLaneHalfWidth, end, kLaneHalfWidth, start), kGround,
-                               Striped(Color::Hex(look.floor), Color::Hex(look.floorPattern), look.pattern, 7.5f)));
+                               Patterned(Color::Hex(look.floor), look.pattern, 7.5f, Color::Hex(look.floorPattern))));
     AddPoolMat(map, zone, look);
     for (const float side : {-1.f, 1.f}) {
         AddBank(map, Beside(side, kLaneHalfWidth, kShelterBack, wallEnd, start), look);
@@ -163,10 +159,10 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
 
 void AddBeach(MapBuilder& map, MapBuilder& dressing) {
     const auto lay = [&](Rect area, const Shape& look) { map.Decor(MapBuilder::Slab(area, kGround, look, 4)); };
-    lay(Area(-kCoast, 0, kCoast, 4), Striped(kSafeGreen, kWhite, Pattern::StripesX, 5));
+    lay(Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
     lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
-        Striped(Color::Hex(0xd99a5b), Color::Hex(0xb97a40), Pattern::Planks, 5));
-    lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Striped(kSand, kSand.Shaded(0.95f), Pattern::StripesZ, 12));
+        Patterned(Color::Hex(0xd99a5b), Pattern::Planks, 5, Color::Hex(0xb97a40)));
+    lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Patterned(kSand, Pattern::StripesZ, 12, kSand.Shaded(0.95f)));
     dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
     for (const float side : {-1.f, 1.f}) {
@@ -178,7 +174,7 @@ void AddBeach(MapBuilder& map, MapBuilder& dressing) {
                          kGround, 6, 72 + (side > 0), 1.6f);
         dressing.Stem("palm", At(side * base::kSpacing / 2, kGateLine + 12), side * 60, 1.2f);
         lay(Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine),
-            Striped(kSand, kSand.Shaded(0.93f), Pattern::Checker, 9));
+            Patterned(kSand, Pattern::Checker, 9, kSand.Shaded(0.93f)));
         dressing.Scatter({"starfish", "pebbles", "starfish"}, Beside(side, 14, kBeachHalfWidth, 8, kGateLine - 4),
                          kGround, 9, 74 + (side > 0));
         dressing.SolidProp(side > 0 ? "sandcastle" : "chest", At(side * 82, 9), 0, 1.2f);
@@ -187,14 +183,14 @@ void AddBeach(MapBuilder& map, MapBuilder& dressing) {
 }
 
 void AddSea(MapBuilder& map) {
-    const Shape water = Striped(Color::Hex(0x1fb0f0), Color::Hex(0x35bef7), Pattern::StripesZ, 26);
+    const Shape water = Patterned(Color::Hex(0x1fb0f0), Pattern::StripesZ, 26, Color::Hex(0x35bef7));
     const auto flood = [&](Rect area) { map.Decor(MapBuilder::Slab(area, kSeaLevel, water)); };
     flood(Area(-kCoast, kLaneEnd - kSeaReach, kCoast, kLaneEnd));
     flood(Area(-kCoast, kBackCoast, kCoast, kSeaReach));
     for (const float side : {-1.f, 1.f}) {
         flood(Beside(side, kCoast, kSeaReach, kLaneEnd - kSeaReach, kSeaReach));
         for (int i = 0; i < 7; ++i) {
-            const float wobble = static_cast<float>((i * 7 + (side > 0) * 3) % 5) / 4;
+            const float wobble = Wobble(i * 2 + (side > 0) * 3);
             const Vec3 place = At(side * (520 + 220 * wobble), 380 - i * 370.f) - kUp * 3.f;
             map.Prop(i % 2 ? "mountain" : "hill", place, 70.f * i, 1.6f + wobble);
             if (i < 4) map.Prop("boat", At(side * (200 + 70 * wobble), 150 - i * 260.f) - kUp * 2.f, 50.f * i, 2);
@@ -203,7 +199,7 @@ void AddSea(MapBuilder& map) {
     map.Prop("mountain", At(60, 800) - kUp * 3.f, 0, 2.2f);
     map.Prop("planet", At(-130, kLaneEnd - 260) + kUp * 70.f, 30, 3.2f);
     map.Prop("balloon", At(105, -300) + kUp * 52.f, 0, 1.3f);
-    const Shape buoys = Striped(kit::kRed, kWhite, Pattern::StripesX, 5);
+    const Shape buoys = Patterned(kit::kRed, Pattern::StripesX, 5, kWhite);
     map.Decor(MapBuilder::Slab(Area(-kLaneHalfWidth, kLaneEnd - 2, kLaneHalfWidth, kLaneEnd), kGround + 2, buoys, 5));
 }
 
@@ -215,7 +211,7 @@ Scenery& AddMap() {
     dressing.scenery.drawDistance = kDressingRange;
     map.scenery.chunkWidth = dressing.scenery.chunkWidth = 200;
     map.Enclose(kRoom);
-    map.Block({kRoom.Centre().x, kGround - 4, kRoom.Centre().z}, {kRoom.Size().x + 100, 8, kRoom.Size().z + 100});
+    map.Floor(kRoom, kGround);
     AddBeach(map, dressing);
     for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
     AddSea(map);

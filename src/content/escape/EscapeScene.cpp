@@ -10,6 +10,7 @@
 #include "content/world/ModeGate.h"
 #include "content/world/PlayScene.h"
 #include "content/world/Rivals.h"
+#include "content/world/Weather.h"
 #include "game/modes/escape/BrainrotPool.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/GateModel_EscapeMode.h"

@@ -87,7 +87,7 @@ void AddBooth(const Site& site) {
 }  // namespace
 
 void RegisterSpeedPopup() {
-    RegisterPrefab(std::string("Popup/") + SpeedUpgradesPopup::kName, BuildSpeedPopup);
+    kit::RegisterPopup<SpeedUpgradesPopup>(BuildSpeedPopup);
 }
 
 void AddSpeedShop(EscapeTsunamiForBrainrotsManager& manager, Vec3 position, float yaw) {

@@ -31,7 +31,7 @@ void AddSnowfield(FindMapBuilder& land) {
               {.strata = gateau, .radius = 20, .heights = {31, 46}, .flare = 7});
     constexpr int kFarPeaks = 15;
     for (int i = 0; i < kFarPeaks; ++i) {
-        const float yaw = 360.f * i / kFarPeaks, wobble = static_cast<float>(i * 2 % 5) / 4;
+        const float yaw = 360.f * i / kFarPeaks, wobble = Wobble(i * 2);
         land.map.Prop(i % 2 ? "mountain_berry" : "mountain_mint", YawDirection(yaw) * (450 + 170 * wobble), yaw + 20,
                       1.7f + 0.9f * wobble);
         for (const float turn : {4.f, 16.f}) {

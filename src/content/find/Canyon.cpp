@@ -26,11 +26,11 @@ void AddDesert(FindMapBuilder& land) {
               {.strata = {kRedRock.bands, kRedRock.top, 11}, .radius = 22, .heights = {36, 62}});
     constexpr int kFarMesas = 13;
     for (int i = 0; i < kFarMesas; ++i) {
-        const float yaw = 360.f * i / kFarMesas, wobble = static_cast<float>(i * 3 % 5) / 4;
+        const float yaw = 360.f * i / kFarMesas, wobble = Wobble(i * 3);
         land.map.Prop("mesa", YawDirection(yaw) * (430 + 220 * wobble), yaw * 5, 2.6f + 1.6f * wobble);
         land.map.Prop("hoodoo", YawDirection(yaw + 14) * (320 + 40 * wobble), yaw, 3.5f - wobble);
     }
-    land.Animated("balloon", {-120, 88, -250}, 0, 1.6f);
+    land.map.Animated("balloon", {-120, 88, -250}, 0, 1.6f);
 
     land.Trail({{0, 0, 60}, {0, 0, -14}}, kTrail);
     land.Trail({{10, 0, 48}, {62, 0, 46}, {84, 0, 62}}, kTrail);

@@ -24,7 +24,6 @@ using namespace game;
 using enum BrainRootSource;
 
 constexpr float kFindCameraDistance = 18;  ///< Leaves 12 of a tap's reach for what is ahead of the player.
-constexpr float kLandmarkPitch = 9;
 constexpr float kTapTargetSize = 8;
 constexpr float kFittingRange = 220;
 
@@ -120,8 +119,8 @@ FindKit::FindKit(int mapIndex, Vec3 start)
     scenes::Find<CameraLook>()->offset.z = -kFindCameraDistance;
 }
 
-void FindKit::LookUpAtStart() {
-    scenes::Find<CameraLook>()->startPitch = kLandmarkPitch;
+void FindKit::LookUpAtStart(float pitch) {
+    scenes::Find<CameraLook>()->startPitch = pitch;
 }
 
 void FindKit::Marker(Vec3 position, float yaw) {

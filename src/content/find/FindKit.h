@@ -46,7 +46,7 @@ public:
     FindKit(int mapIndex, Vec3 start);
 
     /// Starts the camera nearly level, so that a tall landmark is in view.
-    void LookUpAtStart();
+    void LookUpAtStart(float pitch = 9);
 
     /// A place for one brainrot, which needs a free space 4 across and 6 high and is found from 4.5 away, through walls
     /// too. Map 1 takes 172 of them, the others 30.

@@ -1,26 +1,21 @@
 #include "content/find/FindMapBuilder.h"
 
 #include "content/find/Landforms.h"
-#include "content/world/PlayScene.h"
+#include "content/world/PlayerTemplates.h"
 #include "content/world/Props.h"
-#include "engine/graphics/ModelRenderer.h"
+#include "content/world/Weather.h"
 
 namespace content {
 namespace {
 
 constexpr float kDetailRange = 130;
 constexpr float kChunkWidth = 200;  ///< From a rooftop the whole map is in view.
-constexpr float kPlayerGravity = 90;
 constexpr float kBounceToSpare = 5;
 constexpr float kCanopyHeadroom = 11;
 constexpr Color kPostColor = Color::Hex(0xfff3d8), kKnobColor = Color::Hex(0xffd23a);
 constexpr Color kWheelColor = Color::Hex(0x4d5478);
 
 }  // namespace
-
-Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> second) {
-    return {.color = color, .pattern = pattern, .patternSize = size, .patternColor = second};
-}
 
 FindMapBuilder::FindMapBuilder(FindKit& fittings, const std::string& name)
     : kit(fittings), map(Object::Create(name)), details(Object::Create("Details")) {
@@ -121,11 +116,6 @@ void FindMapBuilder::Trail(std::initializer_list<Vec3> corners, Color color) {
         map.Decor(Beam(to[-1], *to, {kWidth, kThickness}, color));
         map.Decor({Form::Cylinder, *to, {kWidth, kThickness, kWidth}, color});
     }
-}
-
-void FindMapBuilder::Animated(const std::string& name, Vec3 position, float yaw, float scale) {
-    Object& object = map.root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
-    object.Add<ModelRenderer>("scenery/" + name).drawDistance = 900;
 }
 
 }  // namespace content

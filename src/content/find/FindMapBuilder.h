@@ -5,9 +5,6 @@
 
 namespace content {
 
-/// A look: the colours and pattern of a shape that has no place yet.
-Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> second = {});
-
 /// What the districts of a find map are built with. A thing's position is the middle of its foot.
 class FindMapBuilder {
 public:
@@ -47,8 +44,6 @@ public:
     void Rug(const Site& site, Vec2 size, Color color);
     /// A path 10 wide from corner to corner.
     void Trail(std::initializer_list<Vec3> corners, Color color);
-    /// A model of the scenery whose parts move. It has no collider.
-    void Animated(const std::string& name, Vec3 position, float yaw, float scale);
 };
 
 }  // namespace content

@@ -77,7 +77,7 @@ void AddCliff(MapBuilder& map, Vec3 from, Vec3 to, const Cliff& cliff) {
 void AddValley(MapBuilder& map, const Bounds& room, const Shape& ground, const Cliff& cliff) {
     constexpr float kReach = 8;
     map.Decor(MapBuilder::Slab({Vec2(-kHorizon), Vec2(kHorizon)}, 0, ground));
-    map.Block(Flat(room.Centre()) - kUp * 4.f, Flat(room.Size()) + Vec3(100, 8, 100));
+    map.Floor(room, 0);
     map.Enclose(room);
 
     const Rect line = FloorOf(room.Grown(cliff.radius + cliff.flare - kReach));

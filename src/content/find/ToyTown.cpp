@@ -4,7 +4,6 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GameMode.h"
-#include "game/world/controls/CameraLook.h"
 
 namespace content {
 namespace {
@@ -19,7 +18,7 @@ void BuildToyTown() {
     light.ambient = {.sky = {0.76f, 0.78f, 0.83f}, .ground = {0.78f, 0.75f, 0.76f}};
 
     FindKit kit(1, {0, 0, 44});
-    scenes::Find<game::CameraLook>()->startPitch = kStartPitch;
+    kit.LookUpAtStart(kStartPitch);
     Town town(kit);
     for (const auto add : {AddLand, AddSquare, AddStreets, AddCastle, AddFarm, AddPark, AddGardens, AddFairground,
                            AddRailway, AddHarbour, AddBeach, AddSky}) {

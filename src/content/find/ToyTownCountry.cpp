@@ -37,7 +37,7 @@ void AddBarn(Town& town, const Site& site) {
 
 void AddWindmill(Town& town, Vec3 foot) {
     constexpr float kScale = 1.9f;
-    town.Animated("windmill", foot, -45, kScale);
+    town.map.Animated("windmill", foot, -45, kScale);
     for (const float yaw : {0.f, 45.f}) {
         town.map.Block(foot + kUp * 9.f, {21, 18, 21}, {0, yaw, 0});
         town.map.Block(foot + kUp * 31.f, {16, 26, 16}, {0, yaw, 0});

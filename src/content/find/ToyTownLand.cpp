@@ -77,14 +77,14 @@ void AddFloats(Town& town) {
 void AddHorizon(Town& town) {
     MapBuilder& horizon = town.map;
     for (int i = 0; i <= 10; ++i) {
-        const float yaw = 80 + 20.f * i, wobble = static_cast<float>(i * 7 % 5) / 4;
+        const float yaw = 80 + 20.f * i, wobble = Wobble(i * 2);
         horizon.Prop("hill", YawDirection(yaw) * (530 + 40 * wobble), yaw, 2 + 0.7f * wobble);
         horizon.Prop("mountain", YawDirection(yaw) * (900 - 70 * wobble), yaw * 3, 2.8f - 0.9f * wobble);
     }
     for (const Vec3 island : {Vec3(-430, -8, 620), Vec3(330, -10, 760)}) horizon.Prop("hill", island, island.x, 1.6f);
     for (const Vec3 boat : {Vec3(-150, kSeaLevel, 350), Vec3(120, kSeaLevel, 390)}) horizon.Prop("boat", boat, 70, 2);
-    town.Animated("balloon", {-330, 70, -120}, 0, 1.6f);
-    town.Animated("balloon", {130, 85, -370}, 0, 1.8f);
+    town.map.Animated("balloon", {-330, 70, -120}, 0, 1.6f);
+    town.map.Animated("balloon", {130, 85, -370}, 0, 1.8f);
 }
 
 /// A cloud with a level top.

@@ -90,11 +90,8 @@ Object& AddLiveModel(Object& garden, const Piece& piece, float shadowRadius = 0)
 }
 
 void AddGround(MapBuilder& map) {
-    const Shape lawn{.color = Color::Hex(0x7fdc52),
-                     .pattern = Pattern::Checker,
-                     .patternSize = 4,
-                     .patternColor = Color::Hex(0x6fd048)};
-    const Shape path{.color = Color::Hex(0xffe2a0), .pattern = Pattern::Tiles, .patternSize = 1.5f};
+    const Shape lawn = Patterned(Color::Hex(0x7fdc52), Pattern::Checker, 4, Color::Hex(0x6fd048));
+    const Shape path = Patterned(Color::Hex(0xffe2a0), Pattern::Tiles, 1.5f);
     map.Solid(MapBuilder::Slab({{-1000, -50}, {1000, 850}}, kLawn, lawn));
     map.Decor(MapBuilder::Slab({{-3, -30}, {3, 260}}, kLawn + 0.05f, path, 0.1f));
     const auto tier = [](float top, float width, Color color) {

@@ -1,6 +1,7 @@
 #include "content/home/HomeView.h"
 
 #include "content/kit/Kit.h"
+#include "content/popups/Wallet.h"
 #include "engine/async/Tween.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "game/screens/home/CoinFxSpawner.h"
@@ -140,10 +141,6 @@ void BuildFlyingCoin(Object& root) {
 }
 
 }  // namespace
-
-CurrencySprites Currencies() {
-    return {IconSprite("coin"), IconSprite("coin_escape")};
-}
 
 void RegisterHomeView() {
     RegisterPrefab(GameConstants::HOME_VIEW, BuildHomeView);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/screens/home/DisplayCoins.h"
-
 namespace content {
 
 /// Of the main canvas: over the controls and the mode cards, under the popups.
@@ -12,8 +10,5 @@ void RegisterHomeView();
 
 /// Gives the scene being built its main canvas, the controller that loads the button bar onto it, and the coin sprays.
 void AddHomeView();
-
-/// The coin icons of the modes.
-game::CurrencySprites Currencies();
 
 }  // namespace content

@@ -29,18 +29,11 @@ ui::RectTransform& Knob(Parent parent, std::string name, float size) {
     return BoxOf(art::Paint(Node(parent, std::move(name), Sized(Vec2(size))), art::kRound));
 }
 
-void MakeScroll(ui::ScrollView& view, ui::Axis axis, float length, float sideMargin) {
-    const Box down{kTopLeft, kTopRight, kTop, {0, 0}, {-2 * sideMargin, length}};
-    const Box across{kBottomLeft, kTopLeft, kLeft, {0, 0}, {length, -2 * sideMargin}};
-    view.axis = axis;
-    view.content = Node(view, "content", axis == ui::Axis::Vertical ? down : across).Require<ui::RectTransform>();
-}
-
 /// '<' is the backspace.
 void AddKey(Object& keyboard, char key, const Box& box, ui::TextField& field) {
     const std::string typed(1, key);
     const bool erases = key == '<';
-    const std::string name = erases ? "Backspace" : key == ' ' ? "Space" : key == '-' ? "Minus" : typed;
+    const std::string name = erases ? "Backspace" : key == ' ' ? "Space" : typed;
     const std::string caption = erases ? "Del" : key == ' ' ? name : typed;
     const ButtonStyle style{.text = caption, .color = erases ? kRed : kCard};
     Button(keyboard, "key" + name, box, style).button.onClick.Connect(field, [&field, typed, erases] {
@@ -95,9 +88,7 @@ ui::TextField& TextField(Parent parent, std::string name, const Box& box, std::s
 
 Object& Keyboard(Parent parent, std::string name, const Box& box, ui::TextField& field) {
     // A character that is repeated makes one wider key.
-    using Rows = std::vector<std::string_view>;
-    const Rows rows =
-        field.digitsOnly ? Rows{"12345-", "67890<"} : Rows{"1234567890", "QWERTYUIOP", "ASDFGHJKL<", "ZXCVBNM   "};
+    const std::vector<std::string_view> rows{"1234567890", "QWERTYUIOP", "ASDFGHJKL<", "ZXCVBNM   "};
     Object& keyboard = Node(parent, std::move(name), box);
     const Vec2 cells(rows.front().size(), rows.size());
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -115,17 +106,11 @@ Object& Keyboard(Parent parent, std::string name, const Box& box, ui::TextField&
 ui::ScrollList& ScrollList(Parent parent, std::string name, const Box& box) {
     const ui::Image& well = Well(parent, name + "Well", box);
     auto& list = Node(well, std::move(name), Inset(0, 10, 0, 8)).Add<ui::ScrollList>();
-    MakeScroll(list, ui::Axis::Vertical, 0, 20);
+    list.content = Node(list, "content", {kTopLeft, kTopRight, kTop, {0, 0}, {-40, 0}}).Require<ui::RectTransform>();
     list.padding = 6;
     Object& rail = Node(list, "rail", {kBottomRight, kTopRight, kRightSide, {-7, 0}, {10, -36}});
     list.thumb = BoxOf(Plate(rail, "thumb", Fill(), kWhite.WithAlpha(0.6f)));
     return list;
-}
-
-ui::ScrollView& ScrollView(Parent parent, std::string name, const Box& box, ui::Axis axis, float length) {
-    auto& view = Node(parent, std::move(name), box).Add<ui::ScrollView>();
-    MakeScroll(view, axis, length, 0);
-    return view;
 }
 
 ui::Joystick& Joystick(Parent parent, std::string name, const Box& box) {

@@ -19,14 +19,12 @@ ui::Toggle& Toggle(Parent parent, std::string name, const Box& box, bool isOn = 
 
 /// About 100 high.
 ui::TextField& TextField(Parent parent, std::string name, const Box& box, std::string placeholder);
-/// On-screen keys that type into `field`, named "keyA", "key7", "keySpace", "keyMinus" and "keyBackspace". Letters
-/// need about 1100x400; a field that is `digitsOnly` gets a number pad, which needs about 640x200.
+/// On-screen keys, about 1100x400, that type into `field`. They are named "keyA", "key7", "keySpace" and
+/// "keyBackspace".
 Object& Keyboard(Parent parent, std::string name, const Box& box, ui::TextField& field);
 
 /// A recycling list in a well, with a scroll bar. Rows get its width less 20 units at each side.
 ui::ScrollList& ScrollList(Parent parent, std::string name, const Box& box);
-/// An unseen window that scrolls over `length` units; add the children to `*view.content`.
-ui::ScrollView& ScrollView(Parent parent, std::string name, const Box& box, ui::Axis axis, float length);
 
 /// The stick, in a square box of about 340; it also answers a little way around that.
 ui::Joystick& Joystick(Parent parent, std::string name, const Box& box);

@@ -3,7 +3,7 @@
 /// The themed pieces from which every screen is put together. Each adds a named child to its parent and returns the
 /// component that a field will hold, so name it after that field.
 ///
-///     RegisterPrefab("Popup/GiftPopup", [](Object& root) {
+///     kit::RegisterPopup<GiftPopup>([](Object& root) {
 ///         const kit::PopupFrame frame = kit::Popup(root, {.title = "Gift", .size = {900, 640}});
 ///         auto& popup = root.Add<GiftPopup>();
 ///         popup.closeButton = frame.closeButton;

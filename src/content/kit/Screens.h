@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Basics.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Popup.h"
@@ -47,5 +48,11 @@ PopupFrame Popup(Object& root, const PopupStyle& style);
 /// Makes it a popup with nothing in it; add the children to `*popup.window`, which fills the screen. One that does not
 /// block, such as a toast, has no backdrop either.
 ui::Popup& BarePopup(Object& root, bool blocksInput = true);
+
+/// Registers the template of the game's popup class `T`.
+template <class T>
+void RegisterPopup(std::function<void(Object& root)> builder) {
+    RegisterPrefab(std::string("Popup/") + T::kName, std::move(builder));
+}
 
 }  // namespace content::kit

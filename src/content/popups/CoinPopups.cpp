@@ -1,8 +1,7 @@
 #include "content/popups/CoinPopups.h"
 
-#include "content/home/HomeView.h"
 #include "content/kit/Kit.h"
-#include "engine/scene/Prefab.h"
+#include "content/popups/Wallet.h"
 #include "game/screens/bonus/AdBonusTimePopup.h"
 #include "game/screens/rebuild/RebuildPopup.h"
 
@@ -98,8 +97,8 @@ void BuildBonus(Object& root) {
 }  // namespace
 
 void RegisterCoinPopups() {
-    RegisterPrefab("Popup/RebuildPopup", BuildRebuild);
-    RegisterPrefab("Popup/AdBonusTimePopup", BuildBonus);
+    RegisterPopup<RebuildPopup>(BuildRebuild);
+    RegisterPopup<AdBonusTimePopup>(BuildBonus);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/popups/CollectionPopup.h"
 
-#include "content/home/HomeView.h"
 #include "content/popups/ListRows.h"
+#include "content/popups/Wallet.h"
 #include "game/screens/collection/CollectionPopup.h"
 #include "game/screens/common/ButtonGroupController.h"
 
@@ -95,7 +95,7 @@ void BuildCollection(Object& root) {
 }  // namespace
 
 void RegisterCollectionPopup() {
-    RegisterPrefab("Popup/CollectionPopup", BuildCollection);
+    RegisterPopup<CollectionPopup>(BuildCollection);
     RegisterPrefab(kCollectionRow, [](Object& row) {
         BuildCellRow<CollectionCellItem>(row, CollectionPopup::NumberCellPerRow, BuildCollectionCell);
     });

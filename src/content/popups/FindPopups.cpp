@@ -200,12 +200,12 @@ void BuildFreeSkin(Object& root) {
 }  // namespace
 
 void RegisterFindPopups() {
-    RegisterPrefab("Popup/ShowBrainrotFindPopup", BuildReveal);
-    RegisterPrefab("Popup/MathFindPopup", BuildMathQuiz);
-    RegisterPrefab("Popup/BrainrotQuestNamePopup", BuildNameQuiz);
-    RegisterPrefab("Popup/LuckyBoxPopup", BuildLuckyBox);
-    RegisterPrefab("Popup/FreeGiftPopup", BuildFreeGift);
-    RegisterPrefab("Popup/FreeSkinPopup", BuildFreeSkin);
+    RegisterPopup<ShowBrainrotFindPopup>(BuildReveal);
+    RegisterPopup<MathFindPopup>(BuildMathQuiz);
+    RegisterPopup<BrainrotQuestNamePopup>(BuildNameQuiz);
+    RegisterPopup<LuckyBoxPopup>(BuildLuckyBox);
+    RegisterPopup<FreeGiftPopup>(BuildFreeGift);
+    RegisterPopup<FreeSkinPopup>(BuildFreeSkin);
 }
 
 }  // namespace content

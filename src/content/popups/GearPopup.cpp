@@ -1,8 +1,8 @@
 #include "content/popups/GearPopup.h"
 
 #include "content/popups/ListRows.h"
-#include "game/screens/gear/GearPopup.h"
 #include "content/popups/Wallet.h"
+#include "game/screens/gear/GearPopup.h"
 
 namespace content {
 namespace {
@@ -59,7 +59,7 @@ void BuildGear(Object& root) {
 }  // namespace
 
 void RegisterGearPopup() {
-    RegisterPrefab("Popup/GearPopup", BuildGear);
+    RegisterPopup<GearPopup>(BuildGear);
     RegisterPrefab(kGearRow,
                    [](Object& row) { BuildCellRow<GearCellItem>(row, GearPopup::NumberCellPerRow, BuildGearCell); });
 }

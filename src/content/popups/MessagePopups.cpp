@@ -1,10 +1,9 @@
 #include "content/popups/MessagePopups.h"
 
 #include "content/kit/Kit.h"
-#include "engine/scene/Prefab.h"
+#include "content/popups/Wallet.h"
 #include "game/screens/toast/ToastPopup.h"
 #include "game/screens/warning/WarningPopup.h"
-#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -41,8 +40,8 @@ void BuildWarning(Object& root) {
 }  // namespace
 
 void RegisterMessagePopups() {
-    RegisterPrefab("Popup/ToastPopup", BuildToast);
-    RegisterPrefab("Popup/WarningPopup", BuildWarning);
+    kit::RegisterPopup<ToastPopup>(BuildToast);
+    kit::RegisterPopup<WarningPopup>(BuildWarning);
 }
 
 }  // namespace content

@@ -1,7 +1,6 @@
 #include "content/popups/SettingPopup.h"
 
 #include "content/kit/Kit.h"
-#include "engine/scene/Prefab.h"
 #include "game/screens/settings/SettingPopup.h"
 
 namespace content {
@@ -34,7 +33,7 @@ void BuildSettings(Object& root) {
 }  // namespace
 
 void RegisterSettingPopup() {
-    RegisterPrefab("Popup/SettingPopup", BuildSettings);
+    RegisterPopup<SettingPopup>(BuildSettings);
 }
 
 }  // namespace content

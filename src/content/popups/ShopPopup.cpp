@@ -1,12 +1,12 @@
 #include "content/popups/ShopPopup.h"
 
 #include "content/popups/ListRows.h"
+#include "content/popups/Wallet.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
 #include "game/screens/common/ButtonGroupController.h"
 #include "game/screens/shop/ShopPreviewController.h"
 #include "game/screens/shop/SkinShopPopup.h"
-#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -150,7 +150,7 @@ void BuildShop(Object& root) {
 }  // namespace
 
 void RegisterShopPopup() {
-    RegisterPrefab("Popup/SkinShopPopup", BuildShop);
+    RegisterPopup<SkinShopPopup>(BuildShop);
     for (const ShopTabLook& look : kShopTabs) {
         RegisterPrefab(RowKey(look), [type = look.type](Object& row) {
             BuildCellRow<ShopCellItem>(

@@ -1,13 +1,15 @@
 #include "content/popups/Wallet.h"
 
-#include "content/home/HomeView.h"
 #include "game/data/PlayerDataController.h"
-#include "game/screens/home/DisplayCoins.h"
 
 namespace content {
 
 using namespace game;
 using namespace kit;
+
+CurrencySprites Currencies() {
+    return {IconSprite("coin"), IconSprite("coin_escape")};
+}
 
 Sprite SpentCoin() {
     const GameMode mode = ServiceLocator::Resolve<PlayerDataController>().LiveMode();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "content/kit/Basics.h"
+#include "game/screens/home/DisplayCoins.h"
 
-/// What the popups that sell things have in common.
+/// What the screens that show coins have in common.
 namespace content {
 
+/// The coin icons of the modes.
+game::CurrencySprites Currencies();
 /// The coin that prices are paid in. At home and on a find map that is the coin of the mode whose balance is live.
 engine::Sprite SpentCoin();
 

@@ -2,7 +2,6 @@
 
 #include "content/steal/StealLayout.h"
 #include "content/world/MapBuilder.h"
-#include "engine/graphics/ModelRenderer.h"
 
 namespace content::steal {
 namespace {
@@ -11,20 +10,10 @@ constexpr float kFar = 1100;
 constexpr float kStreetMiddle = (kPlayAreaLine + kGateLine) / 2;
 
 void AddGround(MapBuilder& ground) {
-    const Shape lawn{.color = Color::Hex(0x6fd13f),
-                     .pattern = Pattern::StripesZ,
-                     .patternSize = 14,
-                     .patternColor = Color::Hex(0x64c638)};
-    const Shape arena{.color = Color::Hex(0x86e04c),
-                      .pattern = Pattern::Checker,
-                      .patternSize = 10,
-                      .patternColor = Color::Hex(0x72d040)};
-    const Shape street{.color = Color::Hex(0xffdf9e),
-                       .pattern = Pattern::Bricks,
-                       .patternSize = 6,
-                       .patternColor = Color::Hex(0xeec47c)};
-    const Shape warning{
-        .color = Color::Hex(0xff5252), .pattern = Pattern::StripesX, .patternSize = 5, .patternColor = kWhite};
+    const Shape lawn = Patterned(Color::Hex(0x6fd13f), Pattern::StripesZ, 14, Color::Hex(0x64c638));
+    const Shape arena = Patterned(Color::Hex(0x86e04c), Pattern::Checker, 10, Color::Hex(0x72d040));
+    const Shape street = Patterned(Color::Hex(0xffdf9e), Pattern::Bricks, 6, Color::Hex(0xeec47c));
+    const Shape warning = Patterned(Color::Hex(0xff5252), Pattern::StripesX, 5, kWhite);
     const auto lay = [&](Rect area, const Shape& look) { ground.Decor(MapBuilder::Slab(area, kGround, look)); };
 
     // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
@@ -35,8 +24,7 @@ void AddGround(MapBuilder& ground) {
     lay(Area(-kFar, -kFar, -kArenaHalfWidth, kPlayAreaLine), lawn);
     lay(Area(kArenaHalfWidth, -kFar, kFar, kPlayAreaLine), lawn);
     lay(Area(-kArenaHalfWidth, -kFar, kArenaHalfWidth, kArenaEnd), lawn);
-    ground.Block(Vec3(kRoom.Centre().x, kGround - 4, kRoom.Centre().z),
-                 {kRoom.Size().x + 100, 8, kRoom.Size().z + 100});
+    ground.Floor(kRoom, kGround);
 }
 
 void AddFence(MapBuilder& map, Vec3 from, Vec3 to) {
@@ -120,17 +108,13 @@ void AddHorizon(MapBuilder& map) {
     constexpr int kHills = 14;
     for (int i = 0; i < kHills; ++i) {
         const float yaw = 360.f * i / kHills;
-        const float wobble = static_cast<float>(i * 7 % 5) / 4;
+        const float wobble = Wobble(i * 2);
         map.Prop("hill", At(0, 0) + YawDirection(yaw) * (390 + 50 * wobble), yaw, 1.6f + 0.7f * wobble);
         map.Prop("mountain", At(0, 0) + YawDirection(yaw + 12) * (760 - 70 * wobble), yaw * 3, 2.4f - 0.9f * wobble);
     }
     map.Prop("clock_tower", At(150, -215), -20, 1.7f);
-    const auto moving = [](const char* model, Vec3 position, float yaw, float scale) {
-        Object::Create("Landmark", position).SetYaw(yaw).SetLocalScale(scale).Add<ModelRenderer>(model).drawDistance =
-            900;
-    };
-    moving("scenery/windmill", At(-95, -225), 15, 2.2f);
-    moving("scenery/balloon", At(55, -270) + kUp * 62.f, 0, 1.5f);
+    map.Animated("windmill", At(-95, -225), 15, 2.2f);
+    map.Animated("balloon", At(55, -270) + kUp * 62.f, 0, 1.5f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/world/MapBuilder.h"
 #include "content/world/ModeGate.h"
 #include "content/world/PlayScene.h"
+#include "content/world/Weather.h"
 #include "game/modes/steal/DontWeakBrainrotManager.h"
 #include "game/world/GameController.h"
 #include "game/world/area/PlayAreaController.h"

@@ -6,10 +6,8 @@
 #include "content/world/MapBuilder.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
-#include "game/screens/defence/DefencePopups.h"
 #include "game/world/GameController.h"
 #include "game/world/base/BaseDefences.h"
-#include "content/popups/Wallet.h"
 
 namespace content {
 namespace {
@@ -17,8 +15,6 @@ namespace {
 using namespace game;
 
 constexpr int kLockMinutes = 2;
-constexpr int kLockPrice = 400;
-constexpr int kShieldPrice = 150;
 
 /// In the front corners, where nobody steps on them in passing.
 const Vec3 kPadPlace{15.5f, 0, 5};
@@ -69,37 +65,11 @@ void AddBarrier(BaseController& base) {
 
     const auto& sign = kit::WorldCanvas(barrier.root, "Sign", {0, 7, 0}, {.size = {400, 160}, .width = 9});
     auto& spot = barrier.root.Add<YellowSpotController>();
-    spot.LockedText = kit::Label(kit::Plate(sign, "plate", kit::TopStrip(110), kit::kInk), "LockedText", kit::Fill(12), "LOCKED",
-                                 {80, kit::kGoldText});
+    spot.LockedText = kit::Label(kit::Plate(sign, "plate", kit::TopStrip(110), kit::kInk), "LockedText", kit::Fill(12),
+                                 "LOCKED", {80, kit::kGoldText});
     spot.TimerText = kit::Label(sign, "TimerText", kit::BottomStrip(50), "");
     base._yellowSpotControllers.emplace_back(spot);
     barrier.root.SetActive(false);
-}
-
-template <class Popup>
-Popup& BuildOffer(Object& root, const char* title, const char* icon, const char* pitch, int price) {
-    const kit::PopupFrame frame = kit::Popup(root, {.title = title, .size = {1000, 760}});
-    auto& popup = root.Add<Popup>();
-    popup._priceCoin = price;
-    popup.closeButton = frame.closeButton;
-    popup.soundOpen = AudioClip("popup_open");
-    popup.soundClick = AudioClip("click");
-
-    kit::Rays(frame.body, "rays", kit::Around(kit::kTop, {0, -130}, {380, 380}));
-    kit::Icon(frame.body, "icon", kit::Around(kit::kTop, {0, -130}, {240, 240}), icon);
-    kit::Label(frame.body, "pitch", kit::BottomStrip(64, 272), pitch, {.size = 48});
-    const auto& plate = kit::Plate(frame.body, "plate", kit::At(kit::kBottom, {0, 166}, {480, 96}));
-    popup.contentText = kit::Label(plate, "contentText", kit::Inset(30, 10, 30, 10), "", {64, kit::kGoldText});
-
-    // The popup plays the click itself.
-    Object& buttons = kit::Row(frame.body, "buttons", kit::BottomStrip(130), 60);
-    const kit::LabelledButton buy =
-        kit::Button(buttons, "coinButton", kit::Sized({360, 130}), {"0", "coin", kit::kYellow, true});
-    buy.icon.sprite = SpentCoin();
-    popup.coinButton = buy;
-    popup.priceCoinText = buy.label;
-    popup.freeButton = kit::Button(buttons, "freeButton", kit::Sized({360, 130}), {"Free", "ad", kit::kBlue, true});
-    return popup;
 }
 
 }  // namespace
@@ -109,16 +79,6 @@ void AddBaseDefences(BaseController& base) {
     Object& root = base.GetObject();
     base._lockBaseButton = AddPad<LockBaseButton>(root, "LockPad", 1, "base_lock", kit::kRed, kLockMinutes);
     AddPad<ProtectButton>(root, "ProtectPad", -1, "shield", kit::kTeal, GameController::kOfferedShieldSeconds);
-}
-
-void RegisterDefencePopups() {
-    RegisterPrefab("Popup/ProtectPopup", [](Object& root) {
-        BuildOffer<ProtectPopup>(root, "Shield", "shield", "Nobody can knock you down for", kShieldPrice);
-    });
-    RegisterPrefab("Popup/LockBasePopup", [](Object& root) {
-        BuildOffer<LockBasePopup>(root, "Lock Base", "base_lock", "Lasers keep the thieves out for", kLockPrice)
-            .unlockSound = AudioClip("unlock");
-    });
 }
 
 }  // namespace content

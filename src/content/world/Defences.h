@@ -7,7 +7,4 @@ namespace content {
 /// Gives the player's base the laser barrier in its gate, and the lock and shield pads just inside.
 void AddBaseDefences(game::BaseController& base);
 
-/// The popups that the two pads open.
-void RegisterDefencePopups();
-
 }  // namespace content

@@ -2,11 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/Tessellation.h"
 #include "engine/physics/Collider.h"
 #include "game/world/base/LadderController.h"
 #include "game/world/props/NavMeshDataLoader.h"
-#include "engine/graphics/ModelRenderer.h"
 
 namespace content {
 namespace {
@@ -98,6 +98,12 @@ void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float s
     Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
 }
 
+void MapBuilder::Animated(const std::string& name, Vec3 position, float yaw, float scale) {
+    constexpr float kRange = 900;
+    Object& object = root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
+    object.Add<ModelRenderer>("scenery/" + name).drawDistance = kRange;
+}
+
 void MapBuilder::PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale) {
     const int count = std::max(1, static_cast<int>(std::round(Distance(from, to) / (length * scale))));
     const Vec3 stretch{Distance(from, to) / (count * length), scale, scale};
@@ -180,6 +186,11 @@ Object& MapBuilder::Zone(const char* tag, Vec3 centre, Vec3 size) {
     zone.tag = tag;
     zone.Add<BoxCollider>(size).AsTrigger();
     return zone;
+}
+
+void MapBuilder::Floor(const Bounds& room, float height) {
+    const Vec3 margin{100, 8, 100};
+    Block(Flat(room.Centre()) + kUp * (height - margin.y / 2), Flat(room.Size()) + margin);
 }
 
 void MapBuilder::Enclose(const Bounds& room) {

@@ -8,6 +8,16 @@ namespace content {
 
 using namespace engine;
 
+/// A look: the colours and pattern of a shape that has no place yet.
+inline Shape Patterned(Color color, Pattern pattern, float size, std::optional<Color> second = {}) {
+    return {.color = color, .pattern = pattern, .patternSize = size, .patternColor = second};
+}
+
+/// One of five steps from 0 to 1, which sets the things of a horizon apart. Multiply their index by 2 or 3 for it.
+inline float Wobble(int step) {
+    return static_cast<float>(step % 5) / 4;
+}
+
 /// Builds scenery and its colliders together, in the space of one object. All that one builder draws is merged, so a
 /// map needs few of them. Characters take steps of up to 1.2, slopes of up to 45 degrees and openings of 6 x 6.
 class MapBuilder {
@@ -31,6 +41,8 @@ public:
     void SolidProp(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
     /// A tree, a lamp or a flag: only the stem is solid.
     void Stem(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
+    /// A prop whose parts move, seen from afar. It has no collider.
+    void Animated(const std::string& name, Vec3 position, float yaw, float scale);
     /// Copies of a prop that is `length` long, end to end from one point to another.
     void PropLine(const std::string& name, Vec3 from, Vec3 to, float length, float scale = 1);
     /// `count` props drawn from `names` all over `area`, of varied size and turn; the same for the same `seed`.
@@ -48,11 +60,14 @@ public:
     Object& Boundary(Vec3 centre, Vec3 size);
     /// A trigger box, named after its tag.
     Object& Zone(const char* tag, Vec3 centre, Vec3 size);
+    /// Unseen ground with its top at `height`, under all of `room` and some way beyond.
+    void Floor(const Bounds& room, float height);
     /// Unseen walls and a lid around `room`, and a dead zone under it.
     void Enclose(const Bounds& room);
 };
 
-/// Makes every model at or under `root`, active or not, as solid as a `SolidProp`, unless it has a mesh collider already.
+/// Makes every model at or under `root`, active or not, as solid as a `SolidProp`, unless it has a mesh collider
+/// already.
 void AddMeshColliderForChildren(Object& root);
 
 /// Bakes the navigation mesh of all that has been built so far within `room`, and adds its loader to the scene.

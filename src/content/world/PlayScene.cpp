@@ -2,14 +2,12 @@
 
 #include "content/home/HomeView.h"
 #include "content/kit/Kit.h"
-#include "content/world/Effects.h"
 #include "content/world/PlayerTemplates.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/ui/TouchZone.h"
 #include "game/world/GameController.h"
-#include "game/world/area/VfxForMap.h"
 #include "game/world/controls/CameraLook.h"
 #include "game/world/controls/FixedTouchField.h"
 #include "game/world/controls/UICanvasControllerInput.h"
@@ -82,11 +80,6 @@ void AddGuideLine() {
     guide.arrowHead->Add<ModelRenderer>("props/arrow_head");
 }
 
-ParticleSystem& AddWeatherParticles(Object& parent, const char* sprite, Vec3 drift, Spread size,
-                                    std::vector<Color> colors, float rate) {
-    return effects::Add(parent, sprite, effects::Weather(sprite, drift, size, std::move(colors), rate));
-}
-
 }  // namespace
 
 GameController& AddGameController(const std::string& music) {
@@ -109,21 +102,6 @@ void AddPlayRig(ModeManager& manager, Vec3 start, const std::string& music) {
     AddGuideLine();
     manager.beginPos = Object::Create("beginPos", start);
     manager._tutorial = Object::Create("Tutorial").Add<TutorialController>();
-}
-
-void AddWeather(Scenery& ground, float frost) {
-    Object& object = Object::Create("Weather");
-    auto& weather = object.Add<VfxForMap>();
-    weather.skySpeed = 0.4f;
-    weather.sun = RenderSettings::Current().sun;
-    weather.materials = {RenderSettings::Current().sky, Sky::Night(), Sky::Overcast()};
-    weather._floorMeshRenderers = {ground};
-    weather._floorMaterials[1].coat = Color::Hex(0xd8e8ff, frost);
-    weather.snowPS = AddWeatherParticles(object, "snowflake", {1, -8, 0}, {0.6f, 1.2f}, {kWhite}, 170);
-    weather.firePS = AddWeatherParticles(object, "flame", {1, 7, 0}, {0.7f, 1.5f},
-                                         {Color::Hex(0xffc42e), Color::Hex(0xff7a1f), Color::Hex(0xff4a1f)}, 100);
-    weather.musicPS = AddWeatherParticles(object, "note", {0, 4, 0}, {1.3f, 2.2f},
-                                          {kit::kPink, kit::kPurple, kit::kBlue, kit::kYellow}, 55);
 }
 
 }  // namespace content

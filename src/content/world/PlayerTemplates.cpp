@@ -68,7 +68,7 @@ void BuildPlayerBody(Object& body) {
 
     auto& controller = body.Add<ThirdPersonController>();
     controller.JumpHeight = 7;
-    controller.Gravity = -90;
+    controller.Gravity = -kPlayerGravity;
     controller.JumpTimeout = 0.08f;
     controller.GroundedOffset = -0.45f;
     controller.GroundedRadius = 0.7f;

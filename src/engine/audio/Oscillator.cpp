@@ -95,7 +95,7 @@ public:
         const float low = _gain * band + _lowState;
         _bandState = _gain * high + band;
         _lowState = _gain * band + low;
-        return _tone.filter == Filter::Lowpass ? low : _tone.filter == Filter::Bandpass ? band * _damping : high;
+        return _tone.filter == Filter::Lowpass ? low : band * _damping;
     }
 
 private:

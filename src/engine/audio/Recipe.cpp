@@ -20,8 +20,8 @@ constexpr std::pair<std::string_view, Wave> kWaves[] = {{"sine", Wave::Sine},
                                                         {"square", Wave::Square},
                                                         {"saw", Wave::Saw},
                                                         {"noise", Wave::Noise}};
-constexpr std::pair<std::string_view, Filter> kFilters[] = {
-    {"lowpass", Filter::Lowpass}, {"bandpass", Filter::Bandpass}, {"highpass", Filter::Highpass}};
+constexpr std::pair<std::string_view, Filter> kFilters[] = {{"lowpass", Filter::Lowpass},
+                                                            {"bandpass", Filter::Bandpass}};
 
 struct Range {
     float least;
@@ -37,24 +37,15 @@ constexpr struct {
     std::string_view name;
     float Tone::*field;
     Range range;
-} kToneOptions[] = {{"level", &Tone::level, {0.001f, 10}},
-                    {"shift", &Tone::shift, kSemitones},
-                    {"attack", &Tone::attack, kSeconds},
-                    {"decay", &Tone::decay, kSeconds},
-                    {"sustain", &Tone::sustain, kShare},
-                    {"release", &Tone::release, kSeconds},
-                    {"slide", &Tone::slide, kSemitones},
-                    {"slideTime", &Tone::slideTime, kSeconds},
-                    {"vibrato", &Tone::vibrato, kSemitones},
-                    {"vibratoRate", &Tone::vibratoRate, kRate},
-                    {"tremolo", &Tone::tremolo, kShare},
-                    {"tremoloRate", &Tone::tremoloRate, kRate},
-                    {"ring", &Tone::ring, {0, 10}},
-                    {"ringRatio", &Tone::ringRatio, {0, 20}},
-                    {"ringTime", &Tone::ringTime, kSeconds},
-                    {"resonance", &Tone::resonance, {0.3f, 20}},
-                    {"sweep", &Tone::sweep, {-8, 8}},
-                    {"sweepTime", &Tone::sweepTime, kSeconds}};
+} kToneOptions[] = {{"level", &Tone::level, {0.001f, 10}},   {"shift", &Tone::shift, kSemitones},
+                    {"attack", &Tone::attack, kSeconds},     {"decay", &Tone::decay, kSeconds},
+                    {"sustain", &Tone::sustain, kShare},     {"release", &Tone::release, kSeconds},
+                    {"slide", &Tone::slide, kSemitones},     {"slideTime", &Tone::slideTime, kSeconds},
+                    {"vibrato", &Tone::vibrato, kSemitones}, {"vibratoRate", &Tone::vibratoRate, kRate},
+                    {"tremolo", &Tone::tremolo, kShare},     {"tremoloRate", &Tone::tremoloRate, kRate},
+                    {"ring", &Tone::ring, {0, 10}},          {"ringRatio", &Tone::ringRatio, {0, 20}},
+                    {"ringTime", &Tone::ringTime, kSeconds}, {"resonance", &Tone::resonance, {0.3f, 20}},
+                    {"sweep", &Tone::sweep, {-8, 8}},        {"sweepTime", &Tone::sweepTime, kSeconds}};
 
 float ParseWithin(const std::string& text, Range range) {
     const float value = ParseNumber(text);

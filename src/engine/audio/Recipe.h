@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
-enum class Filter { None, Lowpass, Bandpass, Highpass };
+enum class Filter { None, Lowpass, Bandpass };
 
 /// One oscillator of an instrument, with its envelope and its filter. Times are seconds, pitches semitones and rates
 /// hertz. Whatever moves "over" a time has gone two thirds of its way by then.

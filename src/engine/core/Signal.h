@@ -33,10 +33,6 @@ public:
         }
     }
 
-    void DisconnectAll() {
-        for (const auto& listener : _listeners) listener->Stop();
-    }
-
 private:
     struct Listener : Activity {
         Listener(const Referable& owner, Callback function) : Activity(owner), callback(std::move(function)) {}

@@ -29,7 +29,6 @@ public:
     void SetController(const std::string& key);
 
     void SetFloat(std::string_view parameter, float value);
-    void SetInt(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value); }
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A ribbon through points of the world, along which a sprite repeats with its +x toward the last point.
+/// A level ribbon through points of the world, along which a sprite repeats with its +x toward the last point.
 class LineRenderer : public Drawable {
 public:
     std::vector<Vec3> points;
@@ -14,7 +14,6 @@ public:
     Sprite sprite{"fx/chevron"};
     float tileLength = 2;     ///< Length of one repeat.
     float textureOffset = 0;  ///< In repeats; lowering it moves the pictures toward the last point.
-    bool horizontal = true;   ///< Lies flat instead of turning toward the camera.
 
     void Draw(DrawList& list) override;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Pool.h"
 
 namespace engine {
 namespace {
@@ -34,7 +33,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
-    _emitting = _awaitsDespawn = false;
+    _emitting = false;
     _particles.clear();
 }
 
@@ -60,19 +59,13 @@ void ParticleSystem::Begin() {
 
 /// Births wait for the end of the frame, so an effect may be moved into place after `Play`.
 void ParticleSystem::LateUpdate() {
-    if (!IsPlaying() && !_awaitsDespawn) return;
+    if (!IsPlaying()) return;
     const double now = Time::Now(settings.clock);
     std::erase_if(_particles, [&](const Particle& particle) { return now - particle.birth >= particle.lifetime; });
     if (_emitting) {
-        _awaitsDespawn = settings.despawnWhenDone;
         _elapsed += Time::Delta(settings.clock);
         for (_owed += settings.rate * Time::Delta(settings.clock); _owed >= 1; --_owed) Emit();
         _emitting = settings.rate > 0 && (settings.duration <= 0 || _elapsed < settings.duration);
-    }
-    if (_awaitsDespawn && !IsPlaying() &&
-        std::ranges::none_of(GetObject().GetAllInChildren<ParticleSystem>(), [](auto s) { return s->IsPlaying(); })) {
-        _awaitsDespawn = false;
-        pool::Despawn(GetObject());
     }
 }
 
@@ -105,8 +98,7 @@ Vec3 ParticleSystem::PositionOf(const Particle& particle, float age) const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (_particles.empty() || (!settings.aroundCamera && list.DistanceTo(Position()) > settings.drawDistance)) return;
-    const Quat facing = settings.horizontal ? Euler(90, 0, 0) : list.view.rotation;
-    const Vec3 right = facing * kRight, up = facing * kUp;
+    const Vec3 right = list.view.rotation * kRight, up = list.view.rotation * kUp;
     const float scale = settings.local ? std::abs(GetObject().WorldScale().x) : 1;
     const Vec3 box = glm::max(settings.box, 1.f);
     const Vec3 boxCorner = list.view.eye + list.view.rotation * kForward * (box.z * 0.35f) - box / 2.f;

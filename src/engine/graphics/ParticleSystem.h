@@ -32,11 +32,9 @@ struct ParticleSettings {
     std::vector<Color> colors{kWhite};  ///< Each takes one. All fade in briefly, and out toward their end.
     std::optional<Color> endColor;
     bool additive = false;      ///< Adds light; shows poorly against bright ground.
-    bool horizontal = false;    ///< Lies flat instead of facing the camera.
     bool local = false;         ///< Particles move and scale with the object instead of staying in the world.
     bool aroundCamera = false;  ///< Weather: `box` repeats through the world and is seen around the camera.
     bool playOnEnable = false;
-    bool despawnWhenDone = false;  ///< Returns its object to the pool once the last particle has gone.
     Clock clock = Clock::Game;
     float drawDistance = 250;
 };
@@ -82,7 +80,6 @@ private:
     std::vector<Particle> _particles;
     Random _random;  ///< Its own, so that effects leave the game's rolls alone.
     bool _emitting = false;
-    bool _awaitsDespawn = false;
     float _elapsed = 0;
     float _owed = 0;  ///< Particles due but not yet born.
 };

@@ -15,15 +15,7 @@ void SendIfChanged(Value& sent, Value now, const Signal<Value>& message) {
 using input::Key;
 
 void PlayerInput::OnCreate() {
-    input::OnTouch().Connect(*this, [this](const input::Touch&) { Use(Scheme::Touch); });
-    input::OnKey().Connect(*this, [this](Key, bool) {
-        Use(Scheme::Keyboard);
-        SendChanges();
-    });
-}
-
-void PlayerInput::Use(Scheme scheme) {
-    if (!neverAutoSwitchControlSchemes) _scheme = scheme;
+    input::OnKey().Connect(*this, [this](Key, bool) { SendChanges(); });
 }
 
 void PlayerInput::SendChanges() {

@@ -9,16 +9,13 @@ namespace engine {
 /// only when its value changes, so the keys never overwrite what the on-screen controls hold.
 class PlayerInput : public Component {
 public:
-    enum class Scheme { Touch, Keyboard };
-
     Signal<Vec2> onMove;  ///< x right, y forward; unit length or zero.
     Signal<bool> onJump;
     Signal<bool> onSprint;
 
-    /// Keeps `CurrentScheme` as it is, whichever device is used. Both devices work in either scheme.
+    /// Asks that no device take over from another. None does here: the keys and the touch controls always work
+    /// together.
     bool neverAutoSwitchControlSchemes = false;
-
-    Scheme CurrentScheme() const { return _scheme; }
 
 protected:
     void OnCreate() override;
@@ -26,11 +23,9 @@ protected:
     void OnDisable() override { SendChanges(); }
 
 private:
-    void Use(Scheme scheme);
     void SendChanges();
     bool Held(input::Key key) const;
 
-    Scheme _scheme = Scheme::Touch;
     Vec2 _move{};
     bool _jump = false;
     bool _sprint = false;

@@ -10,6 +10,7 @@
 namespace engine::physics {
 namespace {
 
+constexpr float kGravity = 40;  ///< Units/s². Characters bring their own.
 constexpr float kFriction = 0.8f;
 constexpr float kSceneryMargin = 0.5f;
 
@@ -170,9 +171,12 @@ void Dynamics::Prepare(Body& body) {
     }
 
     const RoundedBox& box = BoxOf(*body.collider);
-    const Recipe recipe{
-        body.collider->Serial(), box.halfSize, box.radius, settings.mass, settings.useGravity ? gravity : Vec3(0),
-        settings.freezeRotation};
+    const Recipe recipe{body.collider->Serial(),
+                        box.halfSize,
+                        box.radius,
+                        settings.mass,
+                        settings.useGravity ? -kUp * kGravity : Vec3(0),
+                        settings.freezeRotation};
     const float thickness = box.radius + std::min({box.halfSize.x, box.halfSize.y, box.halfSize.z});
     if (recipe != body.recipe) Release(body);
     if (thickness <= 0) return;

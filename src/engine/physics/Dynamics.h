@@ -17,8 +17,6 @@ public:
     Dynamics();
     ~Dynamics();
 
-    Vec3 gravity{0, kDefaultGravity, 0};
-
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
     void Step(World& world);

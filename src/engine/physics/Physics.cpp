@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/Dynamics.h"
 #include "engine/physics/World.h"
 
 namespace engine::physics {
@@ -51,10 +50,6 @@ std::vector<Collider*> OverlapBox(Vec3 centre, Vec3 size, Quat rotation, Filter 
 
 bool CheckSphere(Vec3 centre, float radius, Filter filter) {
     return !OverlapSphere(centre, radius, filter).empty();
-}
-
-void SetGravity(Vec3 gravity) {
-    World::Get().dynamics->gravity = gravity;
 }
 
 }  // namespace engine::physics

@@ -30,8 +30,4 @@ std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, Filter filter = 
 std::vector<Collider*> OverlapBox(Vec3 centre, Vec3 size, Quat rotation = kNoRotation, Filter filter = {});
 bool CheckSphere(Vec3 centre, float radius, Filter filter = {});
 
-/// What pulls rigid bodies, in units/s². It lasts for the run. Characters bring their own.
-void SetGravity(Vec3 gravity);
-inline constexpr float kDefaultGravity = -40;
-
 }  // namespace engine::physics

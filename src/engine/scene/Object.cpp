@@ -149,7 +149,6 @@ void Object::RefreshPose() const {
                   _parent->WorldScale() * _local.scale};
     }
     _poseStale = false;
-    ++_poseVersion;
 }
 
 Object& Object::InvalidatePose() {

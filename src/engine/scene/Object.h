@@ -88,11 +88,6 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
     Mat4 WorldMatrix() const { return Compose(Position(), Rotation(), WorldScale()); }
-    /// Changes whenever the pose in the world may have; lets a system skip what has not moved.
-    uint32_t PoseVersion() const {
-        World();
-        return _poseVersion;
-    }
     /// From now on its components hear `OnMoved`, so that a system need not poll what seldom moves.
     void ReportMoves() { _reportsMoves = true; }
 
@@ -185,7 +180,6 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Pose _local;
     mutable Pose _world;
-    mutable uint32_t _poseVersion = 0;
     mutable bool _poseStale = true;
     bool _reportsMoves = false;
     bool _activeSelf = true;

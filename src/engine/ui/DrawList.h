@@ -23,8 +23,8 @@ struct Affine {
     }
 };
 
-/// Which part of an image `fillAmount` keeps: from the left, from the bottom, or clockwise from the top.
-enum class Fill { None, Horizontal, Vertical, Radial };
+/// Which part of an image `fillAmount` keeps: all of it, or that share from the left.
+enum class Fill { None, Horizontal };
 
 struct ImageLook {
     Sprite sprite;  ///< With none, a plain rectangle.
@@ -38,13 +38,12 @@ struct ImageLook {
 };
 
 enum class Align { Left, Centre, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
+/// Text is centred between the top and the bottom of its rectangle.
 struct TextLook {
     std::string text;  ///< UTF-8, with line breaks and <color=#rrggbb>...</color> tags.
     float size = 44;   ///< Of the em, in canvas units. Text that overflows its rectangle is shrunk until it fits.
     Align align = Align::Centre;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
     float outline = 0.1f;  ///< Thickness as a share of the size.
     Color outlineColor = Color::Hex(0x1b1740);

@@ -46,10 +46,4 @@ public:
     void Shape(Frame& frame) const override;
 };
 
-/// Cuts everything under it to this object's rectangle. For screen canvases.
-class Clip : public Element {
-public:
-    void Shape(Frame& frame) const override { frame.ClipToRect(); }
-};
-
 }  // namespace engine::ui

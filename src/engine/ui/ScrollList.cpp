@@ -10,7 +10,7 @@ void ScrollList::ReloadData(float scrollShare) {
         _edges.push_back(_edges.back() + _delegate->GetCellViewSize(*this, index));
     }
     const float length = _edges.back() + padding;
-    content->sizeDelta[axis == Axis::Vertical ? 1 : 0] = length;
+    content->sizeDelta.y = length;
     ScrollTo(scrollShare * std::max(0.f, length - ViewLength()));
 }
 
@@ -53,10 +53,7 @@ void ScrollList::ShowRow(int index) {
     }
     const float length = _edges[index + 1] - _edges[index];
     const float middle = _edges[index] + length / 2;
-    const Vec2 centre(0.5f);
-    object.Require<RectTransform>().Set(axis == Axis::Vertical
-                                            ? Box{{0, 1}, {1, 1}, centre, {0, -middle}, {0, length}}
-                                            : Box{{0, 0}, {0, 1}, centre, {middle, 0}, {length, 0}});
+    object.Require<RectTransform>().Set({{0, 1}, {1, 1}, Vec2(0.5f), {0, -middle}, {0, length}});
 }
 
 }  // namespace engine::ui

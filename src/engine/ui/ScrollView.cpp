@@ -5,10 +5,10 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kDragThreshold = 20;    ///< Canvas units.
-constexpr float kCatchSpeed = 400;      ///< Above this a touch stops the list instead of pressing a cell.
-constexpr float kRestSpeed = 8;         ///< Canvas units a second.
-constexpr float kFriction = 3;          ///< The speed falls by a factor of e this many times a second.
+constexpr float kDragThreshold = 20;  ///< Canvas units.
+constexpr float kCatchSpeed = 400;    ///< Above this a touch stops the list instead of pressing a cell.
+constexpr float kRestSpeed = 8;       ///< Canvas units a second.
+constexpr float kFriction = 3;        ///< The speed falls by a factor of e this many times a second.
 constexpr float kSpringSeconds = 0.08f;
 constexpr float kEdgeResistance = 0.35f;
 constexpr float kSpeedSmoothing = 0.4f;
@@ -24,7 +24,7 @@ void ScrollView::ScrollTo(float offset) {
 }
 
 float ScrollView::Overshoot() const {
-    const float end = content ? std::max(0.f, Along(content->sizeDelta) - ViewLength()) : 0;
+    const float end = content ? std::max(0.f, content->sizeDelta.y - ViewLength()) : 0;
     return _offset - std::clamp(_offset, 0.f, end);
 }
 
@@ -34,16 +34,14 @@ void ScrollView::Shape(Frame& frame) const {
 
 void ScrollView::Arrange(const Frame& frame) {
     if (!content) return;
-    const bool vertical = axis == Axis::Vertical;
-    const int along = vertical ? 1 : 0;
-    content->anchoredPosition[along] = vertical ? _offset : -_offset;
+    content->anchoredPosition.y = _offset;
     if (!thumb) return;
-    const float view = Along(frame.rect.Size());
-    const float hidden = Along(content->sizeDelta) - view;
+    const float view = frame.rect.Size().y;
+    const float hidden = content->sizeDelta.y - view;
     const float length = hidden > 0 ? std::max(kShortestThumb, view / (view + hidden)) : 0;
     const float travelled = hidden > 0 ? Clamp01(_offset / hidden) : 0;
-    thumb->anchorMin[along] = (vertical ? 1 - travelled : travelled) * (1 - length);
-    thumb->anchorMax[along] = thumb->anchorMin[along] + length;
+    thumb->anchorMin.y = (1 - travelled) * (1 - length);
+    thumb->anchorMax.y = thumb->anchorMin.y + length;
 }
 
 void ScrollView::OnPointerDown(const Pointer&) {
@@ -52,14 +50,14 @@ void ScrollView::OnPointerDown(const Pointer&) {
 }
 
 void ScrollView::OnPointerMove(const Pointer& pointer) {
-    float step = Along({-pointer.delta.x, pointer.delta.y}) / ScreenScale();
+    float step = pointer.delta.y / ScreenScale();
     if (Overshoot() * step > 0) step *= kEdgeResistance;
     _offset += step;
     _dragged += step;
 }
 
 bool ScrollView::TakesDrag(Vec2 canvasUnits) const {
-    return std::abs(Along(canvasUnits)) > kDragThreshold || (!IsHeld() && std::abs(_velocity) > kCatchSpeed);
+    return std::abs(canvasUnits.y) > kDragThreshold || (!IsHeld() && std::abs(_velocity) > kCatchSpeed);
 }
 
 void ScrollView::Update() {

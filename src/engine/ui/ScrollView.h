@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
 
-/// A window on something longer: dragged by the finger, it coasts, and springs back from its ends, on real time.
+/// A window on something taller: dragged by the finger, it coasts, and springs back from its ends, on real time.
 /// A drag that begins on a widget inside it scrolls and does not press.
 class ScrollView : public Widget {
 public:
-    Axis axis = Axis::Vertical;
-    /// What scrolls. It is anchored at the top or the left, and its `sizeDelta` along the axis is its length.
+    /// What scrolls. It is anchored at the top, and its `sizeDelta.y` is its length.
     Ref<RectTransform> content;
     Ref<RectTransform> thumb;  ///< Optional; its anchors show which part is in view.
 
@@ -23,9 +21,7 @@ public:
     void Arrange(const Frame& frame) override;
 
 protected:
-    /// The part of a size that lies along the axis.
-    float Along(Vec2 size) const { return axis == Axis::Vertical ? size.y : size.x; }
-    float ViewLength() const { return Along(SizeOf(GetObject())); }
+    float ViewLength() const { return SizeOf(GetObject()).y; }
     virtual void OnScrolled() {}
 
     void OnPointerDown(const Pointer& pointer) override;

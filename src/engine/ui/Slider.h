@@ -7,9 +7,8 @@ namespace engine::ui {
 /// A value shown as a length from the left. The finger sets it; with `interactable` off it is a progress bar.
 class Slider : public Widget {
 public:
-    float minValue = 0;
-    float maxValue = 1;
-    float value = 0;  ///< May be written directly, which tells no one.
+    float maxValue = 1;  ///< The least is 0.
+    float value = 0;     ///< May be written directly, which tells no one.
 
     Ref<RectTransform> fill;    ///< Its right anchor follows the value.
     Ref<RectTransform> handle;  ///< Both its anchors do.

@@ -56,8 +56,7 @@ bool TextField::IsFocused() const {
 void TextField::Type(std::string_view typed) {
     std::string next = text;
     for (const char byte : typed) {
-        const bool numeric = (byte >= '0' && byte <= '9') || (byte == '-' && next.empty());
-        if (digitsOnly ? numeric : static_cast<unsigned char>(byte) >= ' ') next += byte;
+        if (static_cast<unsigned char>(byte) >= ' ') next += byte;
     }
     size_t length = std::min(next.size(), characterLimit);
     while (length > 0 && IsContinuationByte(next[length])) --length;

@@ -9,7 +9,6 @@ class TextField : public Selectable {
 public:
     std::string text;            ///< May be written directly, which tells no one.
     size_t characterLimit = 24;  ///< In bytes.
-    bool digitsOnly = false;     ///< A leading minus sign is allowed too.
     bool focusOnEnable = false;
 
     Ref<Text> label;          ///< Shows the text and the caret.

@@ -2,7 +2,7 @@
 
 #include "game/data/Tables.h"
 
-/// For authoring: tables whose rows are numbered and otherwise empty, and helpers that fill a column.
+/// For authoring: tables whose rows are numbered and otherwise empty, and functions that fill a column.
 namespace game {
 
 /// `count` configs with the ids 1 to `count`.

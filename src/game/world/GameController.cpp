@@ -1,5 +1,5 @@
-#include "game/screens/defence/DefencePopups.h"
 #include "game/world/GameController.h"
+#include "game/screens/defence/DefencePopups.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -72,6 +72,15 @@ void GameController::AddCoins(long double amount, float multiplier) {
     const long double product = multiplier == 1 ? amount : static_cast<float>(amount) * multiplier;
     coins = multiplier > 0 ? std::max<int64_t>(SaturatingSum(coins, product), 0) : 0;
     bus::Publish(Events::UpdateCoinEvent{coins});
+}
+
+bool GameController::TrySpend(int64_t price, const std::string& refusal) {
+    if (coins < price) {
+        ShowToast(refusal);
+        return false;
+    }
+    AddCoins(-price, 1);
+    return true;
 }
 
 bool GameController::OwnsLiveData() const {

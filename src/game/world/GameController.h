@@ -34,6 +34,8 @@ public:
     /// Adds the product, cut to a whole number; a multiplier of 0 or less empties the balance. The balance stays within
     /// 0 and the largest 64-bit number. At multiplier 1 the amount counts exactly, otherwise in single precision.
     void AddCoins(long double amount, float multiplier);
+    /// Takes the price from the balance. When that is too small it shows `refusal` as a toast instead, and gives false.
+    bool TrySpend(int64_t price, const std::string& refusal);
     /// Writes the balance and the base's slots. Whoever sells something that is saved at once calls this too.
     /// Does nothing once another mode's data has become the live one.
     void SaveGame();

@@ -14,7 +14,7 @@ constexpr int kFramesToKeepLayouts = 300;
 
 bool SameLayout(const ui::TextLook& a, const ui::TextLook& b) {
     const auto shape = [](const ui::TextLook& look) {
-        return std::tie(look.text, look.size, look.align, look.verticalAlign, look.wrap, look.outline);
+        return std::tie(look.text, look.size, look.align, look.wrap, look.outline);
     };
     return shape(a) == shape(b);
 }

@@ -100,9 +100,7 @@ void ItemPainter::PaintImage() {
     if (!look.sprite && area.Size().x * area.Size().y * _pixelsPerUnit * _pixelsPerUnit > kPixelsWorthADrawCall)
         picture = {};
 
-    const float amount = Clamp01(look.fillAmount);
-    if (look.fill == ui::Fill::Radial) return PaintSector(area, picture, amount);
-    const Vec2 kept{look.fill == ui::Fill::Horizontal ? amount : 1, look.fill == ui::Fill::Vertical ? amount : 1};
+    const Vec2 kept{look.fill == ui::Fill::Horizontal ? Clamp01(look.fillAmount) : 1, 1};
     AddRect({area.min, PointOf(area, kept)}, picture, {{0, 0}, kept}, {_item.color});
 }
 
@@ -123,21 +121,6 @@ void ItemPainter::PaintSliced(Vec2 drawingSize) {
             };
             AddRect(cell(points), picture, cell(shares), {_item.color});
         }
-    }
-}
-
-void ItemPainter::PaintSector(const Rect& area, const TextureRegion& picture, float amount) {
-    const auto corner = [&](Vec2 share) {
-        return QuadBatch::Corner{ToClip(PointOf(area, share)), PointOf(picture, share)};
-    };
-    const float end = amount * 360;
-    const auto onEdge = [&](float degrees) {
-        const Vec3 ray = YawDirection(std::min(degrees, end));
-        return corner(0.5f + Vec2(ray.x, ray.z) * (0.5f / std::max(std::abs(ray.x), std::abs(ray.z))));
-    };
-    _state.texture = picture.texture;
-    for (float from = 0; from < end; from += 90) {
-        _batch.Add(_state, {_item.color}, {corner(Vec2(0.5f)), onEdge(from), onEdge(from + 45), onEdge(from + 90)});
     }
 }
 

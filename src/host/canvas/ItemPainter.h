@@ -27,7 +27,6 @@ private:
     void AddRect(const engine::Rect& area, const TextureRegion& picture, const engine::Rect& part,
                  const QuadBatch::Paint& paint);
     void PaintSliced(engine::Vec2 drawingSize);
-    void PaintSector(const engine::Rect& area, const TextureRegion& picture, float amount);
     /// Draws the letters thickened by `thickness` ems; without `color`, each in its own.
     void PaintLetters(const TextLayout& layout, float thickness, engine::Vec2 offset,
                       std::optional<engine::Color> color);

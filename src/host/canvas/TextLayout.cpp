@@ -117,11 +117,11 @@ TextLayout LayOutText(const ui::TextLook& look, Vec2 box, Typeface& typeface) {
     }
 
     TextLayout layout{.size = size, .lines = static_cast<int>(lines.size())};
-    const Vec2 alignment{static_cast<int>(look.align) / 2.f, static_cast<int>(look.verticalAlign) / 2.f};
+    const float alignment = static_cast<int>(look.align) / 2.f;
     const Vec2 room = box / size;
-    Vec2 pen{0, room.y - (room.y - height) * alignment.y - firstBaseline};
+    Vec2 pen{0, room.y - (room.y - height) / 2 - firstBaseline};
     for (const TextLine& line : lines) {
-        pen.x = look.outline + (room.x - 2 * look.outline - line.width) * alignment.x;
+        pen.x = look.outline + (room.x - 2 * look.outline - line.width) * alignment;
         for (const MeasuredLetter& letter : line.letters) {
             const Glyph& glyph = typeface.GlyphOf(letter.code);
             if (!glyph.field.pixels.empty()) layout.letters.push_back({&glyph, pen * size, letter.color});

@@ -72,10 +72,6 @@ TEST_F(Kit, AFieldTakesOnScreenKeysAndTheKeyboardOnceFocused) {
     Step();
     EXPECT_EQ(field.text, "Q a");
 
-    field.text.clear();
-    field.digitsOnly = true;
-    field.Type("-1x-2");
-    EXPECT_EQ(field.text, "-12");
     field.SetActive(false);
     EXPECT_FALSE(input::IsTextInputRequested());
 }

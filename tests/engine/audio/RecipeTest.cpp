@@ -47,7 +47,7 @@ TEST_F(RecipeTest, ErrorsNameTheFileAndTheLine) {
         {"tone a kazoo", "trial.sound:2: unknown wave 'kazoo'"},
         {"tone a sine colour=3", "trial.sound:2: unexpected option 'colour'"},
         {"tone a sine attack=0", "trial.sound:2: number out of range '0'"},
-        {"tone a saw lowpass=900 highpass=90", "trial.sound:2: unexpected option 'highpass'"},
+        {"tone a saw lowpass=900 bandpass=90", "trial.sound:2: unexpected option 'bandpass'"},
         {"play b C4", "trial.sound:2: unknown instrument 'b'"},
         {"play a", "trial.sound:2: expected a note"},
         {"play a C4+H4", "trial.sound:2: expected a note, not 'H4'"},

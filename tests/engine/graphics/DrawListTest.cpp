@@ -6,7 +6,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Scenery.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
 #include "support/AssetTest.h"
 
@@ -199,20 +198,6 @@ TEST_F(DrawListTest, StoppedParticlesLiveOutAndLeaveTheGamesRollsAlone) {
     RunFor(0.6f);
     EXPECT_FALSE(system.IsPlaying());
     EXPECT_EQ(Rng().Value(), untouched.Value());
-}
-
-TEST_F(DrawListTest, AOneShotReturnsToThePoolAfterItsLongestPartInEveryLife) {
-    RegisterPrefab("pop", [](Object& root) {
-        root.Add<ParticleSystem>(ParticleSettings{.burst = 3, .playOnEnable = true, .despawnWhenDone = true});
-        root.AddChild("smoke").Add<ParticleSystem>(ParticleSettings{.burst = 1, .lifetime = {2}, .playOnEnable = true});
-    });
-    for (int life = 0; life < 2; ++life) {
-        const Ref<Object> effect = pool::Spawn(Prefab("pop"));
-        RunFor(1.5f);
-        EXPECT_TRUE(effect->IsActive());
-        RunFor(0.7f);
-        EXPECT_FALSE(effect->IsActive());
-    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "support/Blocks.h"
 #include "support/EngineTest.h"
-#include "support/Scenery.h"
 
 namespace test {
 namespace {

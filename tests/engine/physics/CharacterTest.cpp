@@ -1,8 +1,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "support/Blocks.h"
 #include "support/EngineTest.h"
-#include "support/Scenery.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
+#include "support/Blocks.h"
 #include "support/EngineTest.h"
-#include "support/Scenery.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "support/Blocks.h"
 #include "support/EngineTest.h"
-#include "support/Scenery.h"
 
 namespace test {
 namespace {

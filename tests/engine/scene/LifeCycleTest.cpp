@@ -143,9 +143,8 @@ TEST_F(LifeCycleTest, PosesFollowParentsAndSurviveReparenting) {
     Object& child = parent.AddChild("child", {0, 0, 1});
     EXPECT_LT(Distance(child.Position(), {12, 0, 0}), 1e-4f);
 
-    const uint32_t version = child.PoseVersion();
     parent.SetPosition({0, 5, 0});
-    EXPECT_NE(child.PoseVersion(), version);
+    EXPECT_LT(Distance(child.Position(), {2, 5, 0}), 1e-4f);
 
     child.SetParent(nullptr);
     EXPECT_LT(Distance(child.LocalPosition(), {2, 5, 0}), 1e-4f);

@@ -1,23 +1,22 @@
 #include "game/monetization/MonetizationTest.h"
 
-#include <fstream>
-
 #include "content/monetization/Monetization.h"
 #include "engine/scene/Scenes.h"
 #include "harness/Target.h"
 #include "services/Providers.h"
+#include "support/Files.h"
 
 namespace test {
 
 using namespace engine;
 
 MonetizationTest::MonetizationTest() {
-    remote = nlohmann::json::parse(std::ifstream(App().AssetPath("remote-config.ads.json")));
+    remote = nlohmann::json::parse(ReadFile(App().AssetPath("remote-config.ads.json")));
     options.remoteConfig = data.File("source.json");
 }
 
 void MonetizationTest::Launch() {
-    std::ofstream(data.File("source.json")) << remote;
+    WriteFile(data.File("source.json"), remote.dump());
     Restart();
     App().wallClock = [this] { return Time::Now(Clock::Real) + _secondsAway; };
     for (const char* name : {"LoadingScene", "HomeScene", "Mode"}) scenes::Register(name, {.build = [] {}});
@@ -65,8 +64,7 @@ std::string MonetizationTest::AdOnScreen() {
 
 std::vector<nlohmann::json> MonetizationTest::Lines(const std::string& file) const {
     std::vector<nlohmann::json> lines;
-    std::ifstream stream(data.File(file));
-    for (std::string line; std::getline(stream, line);) lines.push_back(nlohmann::json::parse(line));
+    for (const std::string& line : ReadLines(data.File(file))) lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 

@@ -53,16 +53,13 @@ TEST_F(TextLayoutTest, BreaksAndShrinksToStayInItsBox) {
 TEST_F(TextLayoutTest, AlignsItsInk) {
     const Vec2 box{600, 300};
     EXPECT_LT(Length(InkOf(LayOut({.text = "HOME"}, box)).Centre() - box / 2.f), 2);
-    const Rect topLeft =
-        InkOf(LayOut({.text = "HOME", .align = ui::Align::Left, .verticalAlign = ui::VerticalAlign::Top}, box));
-    EXPECT_LT(Length(Vec2(topLeft.min.x, box.y - topLeft.max.y)), 14);
-    const Rect bottomRight =
-        InkOf(LayOut({.text = "HOME", .align = ui::Align::Right, .verticalAlign = ui::VerticalAlign::Bottom}, box));
-    EXPECT_LT(Length(Vec2(box.x - bottomRight.max.x, bottomRight.min.y)), 14);
+    EXPECT_NEAR(InkOf(LayOut({.text = "HOME", .align = ui::Align::Left}, box)).min.x, 0, 14);
+    EXPECT_NEAR(InkOf(LayOut({.text = "HOME", .align = ui::Align::Right}, box)).max.x, box.x, 14);
 }
 
 TEST_F(TextLayoutTest, ColourTagsNestAndAnythingElseIsText) {
-    const TextLayout layout = LayOut({.text = "a<color=#ff0000>b<color=#00ff00>c</color>d</color></color>e"}, {900, 90});
+    const TextLayout layout =
+        LayOut({.text = "a<color=#ff0000>b<color=#00ff00>c</color>d</color></color>e"}, {900, 90});
     std::vector<std::optional<Color>> colors;
     for (const TextLayout::Letter& letter : layout.letters) colors.push_back(letter.color);
     const Color red = Color::Hex(0xff0000), green = Color::Hex(0x00ff00);

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
+#include "engine/ui/ScrollView.h"
 #include "host/Window.h"
 #include "support/EngineTest.h"
 
@@ -65,23 +66,15 @@ TEST_F(RendererTest, FillsAndClipsImages) {
     ui::Image& image = kit::Solid(screen, "image", kit::Sized({600, 600}), kPureRed);
     const Rect area = AreaOf(image);
     const Rect topRight{area.Centre(), area.max}, bottomLeft{area.min, area.Centre()};
-    const struct {
-        ui::Fill fill;
-        float amount, topRight, bottomLeft;
-    } cases[] = {{ui::Fill::Horizontal, 0.25f, 0, 0.5f},
-                 {ui::Fill::Vertical, 0.75f, 0.5f, 1},
-                 {ui::Fill::Radial, 0.625f, 1, 0.5f}};
-    for (const auto& each : cases) {
-        image.fill = each.fill;
-        image.fillAmount = each.amount;
-        const Bitmap picture = Shot();
-        EXPECT_NEAR(ShareOf(picture, topRight, IsRed), each.topRight, 0.02) << each.amount;
-        EXPECT_NEAR(ShareOf(picture, bottomLeft, IsRed), each.bottomLeft, 0.02) << each.amount;
-    }
+    image.fill = ui::Fill::Horizontal;
+    image.fillAmount = 0.25f;
+    const Bitmap picture = Shot();
+    EXPECT_NEAR(ShareOf(picture, topRight, IsRed), 0, 0.02);
+    EXPECT_NEAR(ShareOf(picture, bottomLeft, IsRed), 0.5, 0.02);
 
     image.fill = ui::Fill::None;
     Object& window = kit::Node(screen, "window", kit::Sized({300, 300}));
-    window.Add<ui::Clip>();
+    window.Add<ui::ScrollView>();
     image.GetObject().SetParent(&window, KeepPose::Local);
     EXPECT_NEAR(ShareOf(Shot(), area, IsRed), 0.25, 0.02);
 }

@@ -9,6 +9,7 @@
 #include "host/Window.h"
 #include "host/render/Gl.h"
 #include "support/AssetTest.h"
+#include "engine/graphics/DrawList.h"
 
 namespace host {
 namespace {
@@ -43,7 +44,7 @@ protected:
 
     Vec3 Middle() {
         target.Bind();
-        renderer.Draw(camera);
+        renderer.Draw(DrawList::Of(camera));
         target.Resolve();
         return PixelAt(gl::Size(kSide / 2));
     }

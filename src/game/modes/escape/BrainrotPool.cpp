@@ -1,10 +1,10 @@
 #include "game/modes/escape/BrainrotPool.h"
 
 #include "engine/core/Random.h"
-#include "engine/scene/Pool.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/world/brainrot/BrainRootController.h"
+#include "game/world/brainrot/BrainRootRolls.h"
 
 namespace game {
 
@@ -21,9 +21,7 @@ void BrainrotPool::PlaceOne() {
     const BrainRootConfig& config = *Rng().Pick(_configPool);
     if (!config.brainRootPrefab) return;
     const Vec3 offset{Rng().Float(-boxSize.x, boxSize.x) / 2, 0, Rng().Float(-boxSize.z, boxSize.z) / 2};
-    pool::Spawn(config.brainRootPrefab,
-                {.parent = &GetObject(), .position = Position() + offset, .rotation = kNoRotation})
-        .Require<BrainRootController>()
+    TakeFromPool(config, {.parent = &GetObject(), .position = Position() + offset, .rotation = kNoRotation})
         .Init(config, BrainRootSpawnType::PlayArea);
 }
 

@@ -32,10 +32,7 @@ void DefencePopup::OnHide() {
 void DefencePopup::OnclickCoinButton() {
     if (!IsOpen()) return;
     Sounds().PlaySound(soundClick);
-    GameController& game = *GameController::Instance();
-    if (game.coins < _priceCoin) return ShowToast(_tooFewCoins);
-    game.AddCoins(-_priceCoin, 1);
-    Deliver();
+    if (GameController::Instance()->TrySpend(_priceCoin, _tooFewCoins)) Deliver();
 }
 
 void DefencePopup::OnclickFreeButton() {

@@ -80,8 +80,7 @@ void GearCellItem::FreeButton() {
 
 void GearCellItem::CoinButton() {
     GameController& game = *GameController::Instance();
-    if (game.coins < _config->price) return ShowToast("No Have Coins to Buy Gear");
-    game.AddCoins(-_config->price, 1);
+    if (!game.TrySpend(_config->price, "No Have Coins to Buy Gear")) return;
     Grant(_config->ID);
     game.SaveGame();
     Sounds().PlaySound(soundClick);

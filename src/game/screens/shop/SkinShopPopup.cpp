@@ -56,8 +56,7 @@ void SkinShopPopup::ShowItem(const ShopShelf& shelf, const ShopItemConfig& item)
 void SkinShopPopup::BuyWithCoins(const ShopShelf& shelf) {
     const ShopItemConfig& item = *_skinShopConfig;
     GameController& game = *GameController::Instance();
-    if (game.coins < item.price) return ShowToast(shelf.wording.tooFewCoins);
-    game.AddCoins(-item.price, 1);
+    if (!game.TrySpend(item.price, shelf.wording.tooFewCoins)) return;
     Grant(shelf, item);
     game.SaveGame();
 }

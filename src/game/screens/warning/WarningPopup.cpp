@@ -29,8 +29,7 @@ void WarningPopup::OnShowStart() {
 void WarningPopup::AgreeButton() {
     if (!IsOpen()) return;
     GameController& game = *GameController::Instance();
-    if (game.coins < _price) return ShowToast("No Have Coins to Unlock");
-    game.AddCoins(-_price, 1);
+    if (!game.TrySpend(_price, "No Have Coins to Unlock")) return;
     Unlock();
     game.SaveGame();
     Hide();

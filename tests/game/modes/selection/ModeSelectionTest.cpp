@@ -36,11 +36,6 @@ protected:
         return shown;
     }
 
-    void GoHome() {
-        Tap("homeButton");
-        ReachHome();
-    }
-
     void EnterGateTo(GameMode mode) {
         Build([mode] { content::AddModeGate(RequirePlayer().Position(), 0, mode); });
         UntilScene(ToString(mode), 3);

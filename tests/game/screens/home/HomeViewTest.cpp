@@ -1,18 +1,18 @@
 #include "engine/audio/SoundManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSingleton.h"
 #include "game/modes/find/FindTheBrainrotManager.h"
 #include "game/screens/home/CoinFxSpawner.h"
+#include "game/screens/home/HomeUIController.h"
 #include "game/screens/home/HomeViewController.h"
+#include "game/screens/home/UIWorldPositionHelper.h"
 #include "game/world/player/ThirdPersonController.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
-#include "engine/graphics/Camera.h"
-#include "game/screens/home/HomeUIController.h"
-#include "game/screens/home/UIWorldPositionHelper.h"
-#include "engine/ui/Canvas.h"
 
 namespace test {
 namespace {
@@ -56,8 +56,7 @@ TEST_F(HomeViewTest, EachSceneShowsItsOwnButtons) {
         Play(mode);
         expected.insert(expected.begin(), inEveryMode.begin(), inEveryMode.end());
         EXPECT_EQ(ShownParts(), expected);
-        Tap("homeButton");
-        ReachHome();
+        GoHome();
         EXPECT_EQ(ShownParts(), atHome);
     }
 }
@@ -82,8 +81,7 @@ TEST_F(HomeViewTest, GoingHomeSavesTheBalanceExceptFromAFindMap) {
     for (const GameMode mode : {GameMode::DontWakeBrainrot, GameMode::FindTheBrainrot1}) {
         Play(mode);
         AddCoins(55);
-        Tap("homeButton");
-        ReachHome();
+        GoHome();
         EXPECT_EQ(Coins(), 255) << ToString(mode);
     }
 }

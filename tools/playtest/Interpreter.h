@@ -8,9 +8,9 @@
 namespace playtest {
 
 /// One game, played by the commands of docs/playtest.md.
-class Session {
+class Interpreter {
 public:
-    Session(harness::Settings settings, bool drawEveryFrame);
+    Interpreter(harness::Settings settings, bool drawEveryFrame);
 
     /// Carries out one command and returns its answer, a line of JSON.
     std::string Answer(Words command);

@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/Interpreter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,7 @@ namespace playtest {
 
 using namespace harness;
 
-Session::Session(Settings settings, bool drawEveryFrame) : _game(std::move(settings)) {
+Interpreter::Interpreter(Settings settings, bool drawEveryFrame) : _game(std::move(settings)) {
     _game.afterFrame = [this, drawEveryFrame](double simMs) {
         _monitor.CountFrame(simMs);
         if (drawEveryFrame) _monitor.Draw(host::Pace::Smooth);
@@ -18,7 +18,7 @@ Session::Session(Settings settings, bool drawEveryFrame) : _game(std::move(setti
     _game.Step();
 }
 
-std::string Session::Answer(Words command) {
+std::string Interpreter::Answer(Words command) {
     Json answer{{"ok", true}};
     try {
         const std::string name = command.Word();
@@ -31,7 +31,7 @@ std::string Session::Answer(Words command) {
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Session::Run(const std::string& name, Words& words, Json& answer) {
+void Interpreter::Run(const std::string& name, Words& words, Json& answer) {
     if (name == "wait") return Wait(words);
     if (name == "until") return Until(words);
     if (name == "tap") return _game.Tap(words.Rest());
@@ -62,7 +62,7 @@ void Session::Run(const std::string& name, Words& words, Json& answer) {
     }
 }
 
-bool Session::SetUp(const std::string& name, Words& words) {
+bool Interpreter::SetUp(const std::string& name, Words& words) {
     if (name == "warp") {
         Warp(words.AreNumbers(3) ? words.Place() : PlaceOf(Find(words.Rest())));
     } else if (name == "coins") {
@@ -88,14 +88,14 @@ bool Session::SetUp(const std::string& name, Words& words) {
     return true;
 }
 
-void Session::Wait(Words& words) {
+void Interpreter::Wait(Words& words) {
     constexpr float kLongestWait = 1e6f;
     const float seconds = words.Number();
     if (seconds < 0 || seconds > kLongestWait) throw Failure("cannot wait that long");
     _game.Wait(seconds);
 }
 
-void Session::Until(Words& words) {
+void Interpreter::Until(Words& words) {
     const std::string kind = words.Word();
     const float seconds = words.SecondsAtEnd(Harness::kPatience);
     if (kind == "scene") return _game.UntilScene(words.Rest(), seconds);
@@ -105,7 +105,7 @@ void Session::Until(Words& words) {
     throw Failure("until takes scene, popup, visible or gone");
 }
 
-void Session::Touch(Words& words) {
+void Interpreter::Touch(Words& words) {
     using input::TouchPhase;
     const auto finger = static_cast<int>(words.Integer());
     const std::string verb = words.Word();
@@ -114,7 +114,7 @@ void Session::Touch(Words& words) {
     _game.Touch(finger, phase, words.Pixel());
 }
 
-void Session::Walk(Words& words, Json& answer) {
+void Interpreter::Walk(Words& words, Json& answer) {
     const float seconds = words.AreNumbers(3) ? Harness::kPatience : words.SecondsAtEnd(Harness::kPatience);
     const WalkEnd end = words.AreNumbers(3) ? _game.Walk(words.Place(), seconds) : _game.Walk(words.Rest(), seconds);
     answer.update({{"arrived", end == WalkEnd::Arrived}, {"end", NameOf(end)}});
