@@ -20,7 +20,8 @@ class EventPump {
 public:
     EventPump(const Window& window, engine::Engine& run) : _window(window), _run(run) {}
 
-    /// Handles every waiting event; while the app is paused it sleeps until there is one. False when it is time to quit.
+    /// Handles every waiting event; while the app is paused it sleeps until there is one. False when it is time to
+    /// quit.
     bool Pump();
 
 private:

@@ -35,7 +35,9 @@ std::string AssetFolder() {
     return folder;
 }
 
-std::string TypefaceFile() { return BesideProgram("typeface.otf"); }
+std::string TypefaceFile() {
+    return BesideProgram("typeface.otf");
+}
 
 std::string PrepareDataFolder(const std::string& folder) {
     const std::string path =
@@ -45,8 +47,8 @@ std::string PrepareDataFolder(const std::string& folder) {
     fs::create_directories(path, error);
     std::FILE* file = error ? nullptr : std::fopen(probe.c_str(), "w");
     if (!file) {
-        throw std::runtime_error(
-            fmt::format("cannot write to the data folder {} ({})", path, error ? error.message() : std::strerror(errno)));
+        throw std::runtime_error(fmt::format("cannot write to the data folder {} ({})", path,
+                                             error ? error.message() : std::strerror(errno)));
     }
     std::fclose(file);
     fs::remove(probe, error);

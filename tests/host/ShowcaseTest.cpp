@@ -55,13 +55,20 @@ protected:
         RegisterPrefab("Popup/Showcase", BuildPopup);
         Object::Create("camera", {0, 7, -16}).LookAt({0, 4, 0}).Add<Camera>();
         auto& scenery = Object::Create("ground").Add<Scenery>();
-        scenery.Add({.position = {0, -1, 0}, .size = {2000, 2, 2000}, .color = Color::Hex(0x6fcf4a), .pattern = Pattern::Checker});
+        scenery.Add({.position = {0, -1, 0},
+                     .size = {2000, 2, 2000},
+                     .color = Color::Hex(0x6fcf4a),
+                     .pattern = Pattern::Checker});
         for (const float x : {-34.f, -18.f, 26.f}) scenery.AddModel("scenery/tree_round", {.position = {x, 0, 34}});
 
         figure.SetYaw(160).Add<ModelRenderer>("skins/rookie").shadowRadius = 2;
         figure.Add<Animator>("player").SetFloat("Speed", 24);
-        sparks.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/star"), .rate = 40, .speed = {3, 6}, .cone = 30,
-                                                    .colors = {kit::kYellow}, .playOnEnable = true});
+        sparks.Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/star"),
+                                                    .rate = 40,
+                                                    .speed = {3, 6},
+                                                    .cone = 30,
+                                                    .colors = {kit::kYellow},
+                                                    .playOnEnable = true});
         const ui::Canvas& sign = kit::WorldCanvas(figure, "sign", {0, 8, 0}, {.size = {340, 130}, .width = 6});
         worldButton = kit::Button(sign, "stealButton", kit::Fill(), {.text = "Steal", .color = kit::kRed});
 
@@ -173,7 +180,9 @@ TEST_P(Showcase, APopupDimsTheWorldAndClipsItsList) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Showcase,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2520, 1080)),
-                         [](const auto& test) { return std::to_string(test.param.x) + "x" + std::to_string(test.param.y); });
+                         [](const auto& test) {
+                             return std::to_string(test.param.x) + "x" + std::to_string(test.param.y);
+                         });
 
 }  // namespace
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/Image.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/modes/escape/BrainrotPool.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
@@ -9,7 +10,6 @@
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/Files.h"
 #include "support/StealTest.h"
-#include "engine/ui/Image.h"
 
 namespace test {
 namespace {
@@ -31,21 +31,23 @@ protected:
     static EscapeTsunamiForBrainrotsManager& Manager() { return *EscapeTsunamiForBrainrotsManager::Instance(); }
     static const std::vector<Object*>& Stock(int zone) { return Manager().brainrotPools[zone]->GetObject().Children(); }
     /// The one with the most time left, which will still be there on arrival.
-static BrainRootController& Freshest(int zone) {
-const auto timeLeft = [](const Object* brainrot) { return brainrot->Require<BrainRootController>().TimeExist(); };
-return std::ranges::max(Stock(zone), {}, timeLeft)->Require<BrainRootController>();
-}
+    static BrainRootController& Freshest(int zone) {
+        const auto timeLeft = [](const Object* brainrot) {
+            return brainrot->Require<BrainRootController>().TimeExist();
+        };
+        return std::ranges::max(Stock(zone), {}, timeLeft)->Require<BrainRootController>();
+    }
     static Vec3 OnLane(float z, float x = 0) { return content::escape::At(x, z); }
     static bool IsAtStart() { return Distance(RequirePlayer().Position(), Manager().beginPos->Position()) < 1; }
 
     /// Alone, and with no waves but those of `SendWave`.
     void PlayCalm() {
         PlayAlone(kEscape);
- StopWaves();
- }
+        StopWaves();
+    }
 
- void StopWaves() {
- _waves = std::exchange(Manager().waveConfigs.waveConfigs, {});
+    void StopWaves() {
+        _waves = std::exchange(Manager().waveConfigs.waveConfigs, {});
         for (const auto& wave : Manager().waveObjs) wave->SetActive(false);
     }
 
@@ -88,8 +90,8 @@ return std::ranges::max(Stock(zone), {}, timeLeft)->Require<BrainRootController>
 
     void PassGateTo(GameMode mode) {
         const Object& gate = Find("#GateModel");
- Walk(gate.ToWorld({0, 0, 10}));
- ASSERT_EQ(Walk(gate.ToWorld({0, 0, -5})), WalkEnd::SceneChanged);
+        Walk(gate.ToWorld({0, 0, 10}));
+        ASSERT_EQ(Walk(gate.ToWorld({0, 0, -5})), WalkEnd::SceneChanged);
         UntilScene(ToString(mode));
     }
 
@@ -133,9 +135,9 @@ TEST_F(EscapeMode, AWaveCostsTheBrainrotWhichIsReplacedWhenItsLifeEnds) {
     const size_t stocked = Stock(1).size();
     BrainRootController& brainrot = Freshest(1);
     Steal(brainrot);
- // In the middle of the lane the player is thrown straight ahead of the wave, which then catches up.
- Warp(OnLane(ZoneStart(2)));
- SendWave();
+    // In the middle of the lane the player is thrown straight ahead of the wave, which then catches up.
+    Warp(OnLane(ZoneStart(2)));
+    SendWave();
     Until([] { return RequirePlayer().IsStunned(); }, 2, "the hit");
     EXPECT_FALSE(RequirePlayer().IsCarrying());
     EXPECT_FALSE(brainrot.IsKidNapped());
@@ -180,7 +182,7 @@ TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {
 
 TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
     PlayAlone(kEscape);
- WaveEscapeConfigs& table = Manager().waveConfigs;
+    WaveEscapeConfigs& table = Manager().waveConfigs;
     for (WaveEntity& entry : table.waveConfigs) entry.spawnRate = entry.level == HardLevel::Fast;
     Wait(100);
     // A fast wave is under way for less than two intervals; the scene's first was drawn from the shipped weights.
@@ -202,11 +204,11 @@ TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
 
 TEST_F(EscapeMode, AThiefRaidsThePoolsOfItsSpeedWhichRefillAndAWaveSendsItHome) {
     Play(kEscape);
- StopWaves();
- NpcController& thief = Find("#NpcController").Require<NpcController>();
- for (Object* rival : FindAll("#NpcController")) rival->SetActive(rival == &thief.GetObject());
+    StopWaves();
+    NpcController& thief = Find("#NpcController").Require<NpcController>();
+    for (Object* rival : FindAll("#NpcController")) rival->SetActive(rival == &thief.GetObject());
     const Vec3 home = thief.Position();
-    
+
     thief.agent->speed = 25;
     Warp(OnLane(40, -110));
     const auto carries = [&] { return static_cast<bool>(thief.brainRootController); };

@@ -254,14 +254,20 @@ TEST_P(FindClimbsTest, OneJetpackFlightFromTheStartEndsOnEachPerch) {
         }
         Stick({0, 0});
         Wait(1.5f);
-        EXPECT_LT(Distance(Feet(), perch), 2) << "the perch at " << perch.x << ", " << perch.z << "; ended at height " << Feet().y;
+        EXPECT_LT(Distance(Feet(), perch), 2)
+            << "the perch at " << perch.x << ", " << perch.z << "; ended at height " << Feet().y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, FindClimbsTest,
-                         testing::Values(Climbs{1, ToyTownRoutes, {{150, 66, -70}, {-170, 72, 40}, {60, 60, 200}, {-80, 84, -150}, {61, 47, -71}, {-224, 65, -224}}}, Climbs{2, CanyonRoutes, {{140, 80, -138}, {-159, 35, 120}}},
-                                         Climbs{3, CandyPeaksRoutes, {{0, 92, -55}, {112, 78, -4}}}),
-                         [](const auto& info) { return "Map" + std::to_string(info.param.map); });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, FindClimbsTest,
+    testing::Values(
+        Climbs{1,
+               ToyTownRoutes,
+               {{150, 66, -70}, {-170, 72, 40}, {60, 60, 200}, {-80, 84, -150}, {61, 47, -71}, {-224, 65, -224}}},
+        Climbs{2, CanyonRoutes, {{140, 80, -138}, {-159, 35, 120}}},
+        Climbs{3, CandyPeaksRoutes, {{0, 92, -55}, {112, 78, -4}}}),
+    [](const auto& info) { return "Map" + std::to_string(info.param.map); });
 
 }  // namespace
 }  // namespace test

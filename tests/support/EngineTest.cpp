@@ -4,8 +4,7 @@ namespace test {
 
 void EngineTest::Restart() {
     run.reset();
-    run.emplace(engine::AppSettings{.assetFolder = tools::BesideProgram("assets"),
-                                    .dataFolder = data.Path()});
+    run.emplace(engine::AppSettings{.assetFolder = tools::BesideProgram("assets"), .dataFolder = data.Path()});
 }
 
 void EngineTest::Step(int frames) {

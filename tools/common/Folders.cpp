@@ -16,6 +16,8 @@ TempFolder::~TempFolder() {
     fs::remove_all(_path, ignored);
 }
 
-std::string BesideProgram(const std::string& name) { return fs::read_symlink("/proc/self/exe").parent_path() / name; }
+std::string BesideProgram(const std::string& name) {
+    return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
 
 }  // namespace tools

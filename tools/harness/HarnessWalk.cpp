@@ -45,7 +45,8 @@ private:
     void Plan(Vec3 from, Vec3 goal) {
         // Past the end of the mesh, a new path would only lead back to it.
         const bool pastTheEnd = !_corners.empty() && _next == _corners.size();
-        if (pastTheEnd && _timesStuck == 0 && Distance(from, goal) <= Distance(_corners.back(), goal) + kArrivalHeight) return;
+        if (pastTheEnd && _timesStuck == 0 && Distance(from, goal) <= Distance(_corners.back(), goal) + kArrivalHeight)
+            return;
         _corners = nav::FindPath(from, goal).corners;
         _next = std::min<size_t>(1, _corners.size());
     }

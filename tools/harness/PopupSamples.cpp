@@ -3,17 +3,17 @@
 #include "game/core/Popups.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/BrainRootDataController.h"
+#include "game/screens/defence/DefencePopups.h"
 #include "game/screens/find/BrainrotQuestNamePopup.h"
 #include "game/screens/find/FreeGiftPopup.h"
 #include "game/screens/find/FreeSkinPopup.h"
 #include "game/screens/find/LuckyBoxPopup.h"
 #include "game/screens/find/MathFindPopup.h"
 #include "game/screens/find/ShowBrainrotFindPopup.h"
-#include "game/screens/defence/DefencePopups.h"
+#include "game/screens/speed/SpeedUpgradesPopup.h"
 #include "game/screens/toast/ToastPopup.h"
 #include "game/screens/warning/WarningPopup.h"
 #include "harness/World.h"
-#include "game/screens/speed/SpeedUpgradesPopup.h"
 
 namespace harness {
 namespace {
@@ -32,7 +32,9 @@ PrizePool SamplePrizes() {
 
 /// What the opener would fill each popup with. A popup that fills itself needs no row.
 const std::map<std::string, std::function<void(PopupBase&)>> kPopupSamples = {
-    Sample<BrainrotQuestNamePopup>([](auto& popup) { popup.UpdateContent({SamplePrizes(), SamplePrizes()[0]->Name}); }),
+    Sample<BrainrotQuestNamePopup>([](auto& popup) {
+        popup.UpdateContent({SamplePrizes(), SamplePrizes()[0]->Name});
+    }),
     Sample<FreeGiftPopup>([](auto& popup) { popup.UpdateContent({}); }),
     Sample<FreeSkinPopup>([](auto& popup) { popup.UpdateContent(7); }),
     Sample<LuckyBoxPopup>([](auto& popup) { popup.UpdateContent({.prizes = SamplePrizes()}); }),

@@ -143,6 +143,4 @@ std::string WhyUntouchable(const Object& object) {
     return reached || (!isUi && ui::TouchRouter::LetsWorldThrough(*widget)) ? "" : "is covered by " + hit.Path();
 }
 
-
-
 }  // namespace harness

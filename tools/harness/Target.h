@@ -36,6 +36,4 @@ std::optional<Vec2> PixelOf(const Object& object);
 /// Why a finger on its middle would not reach it; empty when it would.
 std::string WhyUntouchable(const Object& object);
 
-
-
 }  // namespace harness

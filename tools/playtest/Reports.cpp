@@ -35,7 +35,12 @@ Json PlayerReport() {
 Json SlotsReport() {
     Json slots = Json::array();
     for (const game::SaveDataSlot& slot : FilledSlots()) {
-        slots.push_back({{"floor", slot.IdFloor}, {"slot", slot.IdSlot}, {"id", slot.IdBrainRot}, {"source", slot.IndexSource}, {"level", slot.Level}, {"coins", slot.Coins}});
+        slots.push_back({{"floor", slot.IdFloor},
+                         {"slot", slot.IdSlot},
+                         {"id", slot.IdBrainRot},
+                         {"source", slot.IndexSource},
+                         {"level", slot.Level},
+                         {"coins", slot.Coins}});
     }
     return slots;
 }
@@ -43,19 +48,19 @@ Json SlotsReport() {
 }  // namespace
 
 Json Rounded(double value) {
-const double rounded = std::round(value * 100) / 100;
-return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
+    const double rounded = std::round(value * 100) / 100;
+    return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
 }
 
 Json StateReport() {
     return {{"scene", scenes::ActiveName()},
             {"timeScale", Rounded(Time::Scale())},
             {"coins", game::GameController::Instance() ? Json(Coins()) : Json()},
-{"popups", OpenPopups()},
+            {"popups", OpenPopups()},
             {"ad", AdReport()},
             {"faults", FaultCount()},
-{"player", PlayerReport()},
-{"slots", SlotsReport()}};
+            {"player", PlayerReport()},
+            {"slots", SlotsReport()}};
 }
 
 Json FindReport(const std::string& target) {

@@ -39,10 +39,18 @@ std::string Words::Word() {
     return word;
 }
 
-float Words::Number() { return Required<float>(Word(), "a number"); }
-int64_t Words::Integer() { return Required<int64_t>(Word(), "a whole number"); }
-engine::Vec2 Words::Pixel() { return {Number(), Number()}; }
-engine::Vec3 Words::Place() { return {Number(), Number(), Number()}; }
+float Words::Number() {
+    return Required<float>(Word(), "a number");
+}
+int64_t Words::Integer() {
+    return Required<int64_t>(Word(), "a whole number");
+}
+engine::Vec2 Words::Pixel() {
+    return {Number(), Number()};
+}
+engine::Vec3 Words::Place() {
+    return {Number(), Number(), Number()};
+}
 
 bool Words::AreNumbers(size_t count) const {
     return _words.size() == count &&

@@ -15,12 +15,12 @@ struct Cell {
 
 /// What to show of each model.
 struct Request {
-    std::vector<std::string> models;         ///< Keys, or folders under assets/models.
+    std::vector<std::string> models;        ///< Keys, or folders under assets/models.
     std::vector<std::string> finishes{""};  ///< One cell for each.
-    bool views = false;                      ///< From the front, three-quarter, side and back.
-    bool details = false;                    ///< At each level of detail.
-    std::string clip;                        ///< "CONTROLLER/STATE": a strip of its frames.
-    std::vector<std::string> parameters;     ///< "NAME=VALUE", for the clip's animator.
+    bool views = false;                     ///< From the front, three-quarter, side and back.
+    bool details = false;                   ///< At each level of detail.
+    std::string clip;                       ///< "CONTROLLER/STATE": a strip of its frames.
+    std::vector<std::string> parameters;    ///< "NAME=VALUE", for the clip's animator.
 };
 
 struct Cells {

@@ -15,7 +15,8 @@ void AddGlowingStalactites(Town& town) {
     Random random(7);
     for (int i = 0; i < 70; ++i) {
         const float length = random.Float(3, 6);
-        const float x = random.Float(kHill.min.x + 6, kHill.max.x - 6), z = random.Float(kHill.min.y + 6, kHill.max.y - 6);
+        const float x = random.Float(kHill.min.x + 6, kHill.max.x - 6),
+                    z = random.Float(kHill.min.y + 6, kHill.max.y - 6);
         town.details.Decor({.form = Form::Cone,
                             .position = {x, kCaveHeight - length / 2, z},
                             .size = {length / 2, length, length / 2},
@@ -88,8 +89,7 @@ void AddRampart(Town& town, const Site& site, float length, float foot = 0) {
 }
 
 void AddKeep(Town& town, const Site& site) {
-    const Building keep{
-        .size = {36, 21, 26}, .wall = Pale(kPink), .trim = kPurple, .doors = Building::Doors::Front};
+    const Building keep{.size = {36, 21, 26}, .wall = Pale(kPink), .trim = kPurple, .doors = Building::Doors::Front};
     AddBuilding(town.map, site, keep);
     town.Box(site, {0, 0, -6}, {12, 1.2f, 10}, kRed);
     town.Box(site, {0, 1.2f, -10.4f}, {8, 9, 1.2f}, kYellow);

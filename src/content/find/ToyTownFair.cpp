@@ -29,8 +29,11 @@ void AddBigWheel(Town& town, const Site& site) {
                                        .bevel = 0}));
         }
     }
-    town.map.Solid(site.Place(
-        {.form = Form::Cylinder, .position = {0, kHub, 0}, .size = {7, 21, 7}, .color = kYellow, .rotation = {90, 0, 0}}));
+    town.map.Solid(site.Place({.form = Form::Cylinder,
+                               .position = {0, kHub, 0},
+                               .size = {7, 21, 7},
+                               .color = kYellow,
+                               .rotation = {90, 0, 0}}));
     for (int i = 0; i < kCars; ++i) {
         const float angle = Radians(360.f * i / kCars);
         const Vec3 car{std::sin(angle) * kRadius, kHub - kDrop - std::cos(angle) * kRadius, 0};
@@ -71,9 +74,11 @@ void AddBigTop(Town& town, const Site& site) {
 void AddHelterSkelter(Town& town, Vec3 foot) {
     constexpr int kSteps = 33, kBands = 5;
     constexpr float kRise = 1.1f, kTop = kSteps * kRise;
-    for (int i = 0; i < kBands; ++i) town.Drum(foot + kUp * (kTop * i / kBands), 15, kTop / kBands, i % 2 ? kCream : kPurple);
+    for (int i = 0; i < kBands; ++i)
+        town.Drum(foot + kUp * (kTop * i / kBands), 15, kTop / kBands, i % 2 ? kCream : kPurple);
     for (int i = 0; i < kSteps; ++i) {
-        town.Box({foot, 90 + 15.f * i}, {0, kRise * (i - 1), 11.5f}, {4.8f, 2 * kRise, 10}, i / 3 % 2 ? kYellow : kOrange);
+        town.Box({foot, 90 + 15.f * i}, {0, kRise * (i - 1), 11.5f}, {4.8f, 2 * kRise, 10},
+                 i / 3 % 2 ? kYellow : kOrange);
     }
     town.Canopy(foot + kUp * kTop, 15, kRed);
     town.Hide(foot + kUp * kTop);

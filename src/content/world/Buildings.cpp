@@ -71,7 +71,8 @@ void AddWindows(MapBuilder& map, const Facade& facade, const Building& building,
             const bool nearSign = std::abs(y - SignHeight(building)) < 4 && std::abs(x) < kSignWidth / 2 + 2;
             if (hasDoor && !building.sign.empty() && nearSign) continue;
             AddWindow(map, facade.site.Moved({x, y, 0}));
-            if (building.doors != Building::Doors::Shut) AddWindow(map, facade.site.Moved({x, y, -kWallThickness}, 180));
+            if (building.doors != Building::Doors::Shut)
+                AddWindow(map, facade.site.Moved({x, y, -kWallThickness}, 180));
             if (!hasDoor || !building.awnings || y > kStorey) continue;
             for (int stripe = -2; stripe <= 2; ++stripe) {
                 map.Decor(facade.site.Place({.form = Form::Wedge,

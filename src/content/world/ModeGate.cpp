@@ -3,10 +3,10 @@
 #include "content/home/ModeLooks.h"
 #include "content/kit/Kit.h"
 #include "content/world/Effects.h"
+#include "content/world/MapBuilder.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/selection/GateModel.h"
-#include "content/world/MapBuilder.h"
 
 namespace content {
 

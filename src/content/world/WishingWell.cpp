@@ -32,7 +32,8 @@ WellLook LookOf(TypeWish kind) {
 }
 
 void AddWellBody(Object& root, const WellLook& look) {
-    auto& model = root.AddChild("Model").SetLocalScale(Vec3(1.15f, 0.95f, 1.15f)).Add<ModelRenderer>("props/wishing_well");
+    auto& model =
+        root.AddChild("Model").SetLocalScale(Vec3(1.15f, 0.95f, 1.15f)).Add<ModelRenderer>("props/wishing_well");
     model.finish = look.finish;
     model.shadowRadius = 5;
     effects::Add(root, "Glints", effects::Sparkles(look.color, {7, 4, 7}), {0, 4, 0});

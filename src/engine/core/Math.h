@@ -29,9 +29,15 @@ inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kForward{0, 0, 1};
 inline const Quat kNoRotation{1, 0, 0, 0};
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
 
 /// Blends from `a` to `b`; `t` is clamped to 0..1.
 template <class T>
@@ -40,11 +46,19 @@ T Lerp(const T& a, const T& b, float t) {
 }
 
 template <class Vec>
-float Length(const Vec& v) { return glm::length(v); }
+float Length(const Vec& v) {
+    return glm::length(v);
+}
 template <class Vec>
-float LengthSquared(const Vec& v) { return glm::dot(v, v); }
-inline float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
-inline float DistanceSquared(Vec3 a, Vec3 b) { return LengthSquared(a - b); }
+float LengthSquared(const Vec& v) {
+    return glm::dot(v, v);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
+inline float DistanceSquared(Vec3 a, Vec3 b) {
+    return LengthSquared(a - b);
+}
 
 /// The unit vector of `v`, or zero when `v` is no longer than 1e-5.
 template <class Vec>
@@ -54,7 +68,9 @@ Vec Normalized(const Vec& v) {
 }
 
 /// `v` on the ground plane.
-inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+inline Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 /// Steps from `from` toward `to` by at most `step`, never past it.
 template <class T>
@@ -74,14 +90,20 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 
 /// Roll about z, then pitch about x (positive looks down), then yaw about y.
 Quat Euler(float pitch, float yaw, float roll);
-inline Quat Euler(Vec3 angles) { return Euler(angles.x, angles.y, angles.z); }
+inline Quat Euler(Vec3 angles) {
+    return Euler(angles.x, angles.y, angles.z);
+}
 /// (pitch, yaw, roll), each in -180..180.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The upright rotation whose forward is `direction`; no rotation for a zero direction.
 Quat LookRotation(Vec3 direction);
-inline float YawOf(Vec3 direction) { return Degrees(std::atan2(direction.x, direction.z)); }
-inline Vec3 YawDirection(float yaw) { return {std::sin(Radians(yaw)), 0, std::cos(Radians(yaw))}; }
+inline float YawOf(Vec3 direction) {
+    return Degrees(std::atan2(direction.x, direction.z));
+}
+inline Vec3 YawDirection(float yaw) {
+    return {std::sin(Radians(yaw)), 0, std::cos(Radians(yaw))};
+}
 
 /// Scale, then rotate, then translate.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

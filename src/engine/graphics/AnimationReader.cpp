@@ -1,8 +1,8 @@
 #include <sstream>
 
 #include "engine/core/App.h"
-#include "engine/graphics/AnimationController.h"
 #include "engine/core/AssetText.h"
+#include "engine/graphics/AnimationController.h"
 
 namespace engine {
 namespace {
@@ -147,7 +147,8 @@ private:
         if (text.starts_with('!')) return {ParameterNamed(text.substr(1)), Condition::Test::Unset};
         const size_t sign = text.find_first_of("<>");
         if (sign == std::string::npos) return {ParameterNamed(text), Condition::Test::Set};
-        return {ParameterNamed(text.substr(0, sign)), text[sign] == '>' ? Condition::Test::Above : Condition::Test::Below,
+        return {ParameterNamed(text.substr(0, sign)),
+                text[sign] == '>' ? Condition::Test::Above : Condition::Test::Below,
                 ParseNumber(text.substr(sign + 1))};
     }
 

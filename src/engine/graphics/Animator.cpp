@@ -1,8 +1,8 @@
 #include "engine/graphics/Animator.h"
 
 #include "engine/core/App.h"
-#include "engine/graphics/AnimationController.h"
 #include "engine/core/AssetText.h"
+#include "engine/graphics/AnimationController.h"
 #include "engine/graphics/ModelRenderer.h"
 
 namespace engine {

@@ -50,9 +50,14 @@ private:
     /// The options that shapes and `use` lines share.
     struct Copies {
         explicit Copies(AssetLine& line)
-            : repeat(Count(line, "repeat", 1, 1)), around(Count(line, "around", 1, 1)), step(line.Vector("step")),
-              centre(line.Vector("centre")), mirror(line.Flag("mirror")), flat(line.Flag("flat")),
-              glow(line.Flag("glow")), keep(line.Flag("keep")) {}
+            : repeat(Count(line, "repeat", 1, 1)),
+              around(Count(line, "around", 1, 1)),
+              step(line.Vector("step")),
+              centre(line.Vector("centre")),
+              mirror(line.Flag("mirror")),
+              flat(line.Flag("flat")),
+              glow(line.Flag("glow")),
+              keep(line.Flag("keep")) {}
 
         int repeat, around;
         Vec3 step, centre;

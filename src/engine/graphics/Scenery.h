@@ -30,7 +30,7 @@ public:
 
     Material material;
     float drawDistance = 1500;  ///< Chunks farther from the camera are left out.
-    float chunkWidth = 96;  ///< Set before anything is added. Wider chunks take fewer draw calls.
+    float chunkWidth = 96;      ///< Set before anything is added. Wider chunks take fewer draw calls.
 
     Scenery& Add(const Shape& shape);
     /// The model in its rest pose. Throws when it cannot be loaded.

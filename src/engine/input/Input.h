@@ -18,7 +18,26 @@ struct Touch {
     Vec2 position{};  ///< Pixels from the bottom left.
 };
 
-enum class Key { W, A, S, D, Up, Left, Down, Right, Space, F, Backspace, Enter, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6 };
+enum class Key {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Left,
+    Down,
+    Right,
+    Space,
+    F,
+    Backspace,
+    Enter,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6
+};
 
 void PostTouch(Touch touch);
 void PostKey(Key key, bool down);

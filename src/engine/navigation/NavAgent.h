@@ -17,7 +17,7 @@ public:
     float stoppingDistance = 0;
     float radius = 1;        ///< The room that other agents give it.
     bool isStopped = false;  ///< Coasts to a halt but keeps the path.
-    bool skids = false;  ///< When its way turns back, it coasts to a halt first instead of turning on the spot.
+    bool skids = false;      ///< When its way turns back, it coasts to a halt first instead of turning on the spot.
     Vec3 velocity{};         ///< Level, and exactly zero at rest.
 
     /// Finds the path at once, and is cheap enough to call every frame. False while disabled or without a path.

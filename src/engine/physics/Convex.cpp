@@ -68,7 +68,8 @@ Contact WayOut(Vec3 a, Vec3 b, Vec3 inside, Vec3 halfSize) {
 Contact NearestTo(const Capsule& capsule, const RoundedBox& box) {
     const Quat toLocal = glm::conjugate(box.rotation);
     const Vec3 a = toLocal * (capsule.a - box.centre), b = toLocal * (capsule.b - box.centre);
-    const auto [onSegment, onBox] = ClosestPair(a, b, [&](Vec3 p) { return glm::clamp(p, -box.halfSize, box.halfSize); });
+    const auto [onSegment, onBox] =
+        ClosestPair(a, b, [&](Vec3 p) { return glm::clamp(p, -box.halfSize, box.halfSize); });
     const float gap = Distance(onSegment, onBox);
     const Contact local =
         gap > kNoDirection ? Contact{onBox, (onSegment - onBox) / gap, gap} : WayOut(a, b, onBox, box.halfSize);

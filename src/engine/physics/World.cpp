@@ -54,7 +54,9 @@ bool Pierces(const Ray& ray, float distance, const Bounds& bounds) {
 }  // namespace
 
 World::World()
-    : dynamics(std::make_unique<Dynamics>()), _solids(std::make_unique<btDbvt>()), _triggers(std::make_unique<btDbvt>()) {
+    : dynamics(std::make_unique<Dynamics>()),
+      _solids(std::make_unique<btDbvt>()),
+      _triggers(std::make_unique<btDbvt>()) {
     OnPhase(Phase::Physics).Connect(*this, &World::Step);
 }
 

@@ -63,7 +63,8 @@ Bitmap HalfSizeDistanceField(const Bitmap& shape, int spread) {
         for (int x = 0; x < field.size.x; ++x) {
             const int corner = 2 * (y * size.x + x);
             float sum = 0;
-            for (const int offset : {0, 1, size.x, size.x + 1}) sum += inside[corner + offset] - outside[corner + offset];
+            for (const int offset : {0, 1, size.x, size.x + 1})
+                sum += inside[corner + offset] - outside[corner + offset];
             const float depth = sum / 4 / 2;
             const auto value = static_cast<uint8_t>(255 * engine::Clamp01(0.5f + depth / (2 * spread)) + 0.5f);
             field.At(x, y) = {value, value, value, value};

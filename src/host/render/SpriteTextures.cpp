@@ -22,7 +22,8 @@ TextureRegion SpriteTextures::Get(const engine::Sprite& sprite) {
     if (entry == _textures.end()) {
         const Bitmap bitmap = SpritePixels(sprite);
         entry = _textures.emplace(sprite.key, gl::MakeTexture(bitmap.size, bitmap.pixels.data())).first;
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     }
     return {entry->second, {0, 1}, {1, 0}};
 }

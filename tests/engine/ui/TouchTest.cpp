@@ -187,7 +187,8 @@ TEST_F(UiTouch, AWorldButtonWinsOverTheDragZoneWhileItIsInRange) {
 
 TEST_F(UiTouch, PinnedButtonsStayOnScreenFullSizedAndApart) {
     std::vector<Button*> offers;
-    for (const Vec3 place : {Vec3(0, 0, 90), Vec3(0, 0, 60), Vec3(80, 0, 5), Vec3(1, 0, -10), Vec3(0, 50, 5), Vec3(0, 60, 5)}) {
+    for (const Vec3 place :
+         {Vec3(0, 0, 90), Vec3(0, 0, 60), Vec3(80, 0, 5), Vec3(1, 0, -10), Vec3(0, 50, 5), Vec3(0, 60, 5)}) {
         offers.push_back(&OfferButton(CanvasMode::Pinned, place));
     }
     const Rect whole{{0, 0}, App().screenSize};

@@ -32,9 +32,10 @@ TEST_F(FindPrefsTest, TheCollectionMatchesByIdVariantAndRarityAcrossRuns) {
     for (int i = 0; i < 2; ++i) model.AddIfNotExists(kind, [&](bool isNew) { added.push_back(isNew); });
     EXPECT_THAT(added, ElementsAre(true, false));
     BrainrotPrefs::Save(model);
-    EXPECT_EQ(Preferences::GetString(BrainrotPrefs::KEY),
-              R"({"collection":[{"ID":3,"levelConfigs":{"instanceID":0},"Name":"Socko","Source":3,"bonus":0.0,)"
-              R"("IsCollected":true,"visual":{"instanceID":0},"RarityBrainRoot":0,"brainRootPrefab":{"instanceID":0}}]})");
+    EXPECT_EQ(
+        Preferences::GetString(BrainrotPrefs::KEY),
+        R"({"collection":[{"ID":3,"levelConfigs":{"instanceID":0},"Name":"Socko","Source":3,"bonus":0.0,)"
+        R"("IsCollected":true,"visual":{"instanceID":0},"RarityBrainRoot":0,"brainRootPrefab":{"instanceID":0}}]})");
 
     Restart();
     model = BrainrotPrefs::Load();

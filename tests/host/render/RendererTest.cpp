@@ -100,7 +100,7 @@ TEST_F(RendererTest, AWallHidesAWorldCanvasUnlessItIsOnTop) {
     EXPECT_GT(ShareOf(Shot(), AreaOf(card), IsRed), 0.95);
 }
 
-TEST_F(RendererTest, ManyCardsAndAHudAreTwoDrawCalls) {
+TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {
     Shot();
     Shot();
     const int bare = stats.drawCalls;
@@ -109,7 +109,9 @@ TEST_F(RendererTest, ManyCardsAndAHudAreTwoDrawCalls) {
     kit::ConfirmButton(screen, "button", kit::Sized({340, 120}), "Go");
     kit::Joystick(screen, "joystick", kit::At(kit::kBottomLeft, {60, 60}, {340, 340}));
     Shot();
-    EXPECT_EQ(stats.drawCalls, bare + 2);
+    // The cards are one call. The HUD is two: its letters and small drawings share one page of the atlas, and the
+    // stick's larger drawings another.
+    EXPECT_EQ(stats.drawCalls, bare + 3);
 }
 
 TEST_F(RendererTest, AMissingDrawingIsOneFault) {

@@ -3,13 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Scenery.h"
 #include "host/Window.h"
 #include "host/render/Gl.h"
 #include "support/AssetTest.h"
-#include "engine/graphics/DrawList.h"
 
 namespace host {
 namespace {
@@ -97,7 +97,9 @@ TEST_F(SceneRendererTest, ACamerasTextureFollowsTheScene) {
     camera.clearColor = kClear;
     Object& lamp = Object::Create("lamp", {0, 3, 10});
     lamp.Add<ModelRenderer>("lamp");
-    const auto upperPixel = [&] { return PixelOf(renderer.Picture(Sprite::FromCamera("preview")), kSide, {0.5f, 0.75f}); };
+    const auto upperPixel = [&] {
+        return PixelOf(renderer.Picture(Sprite::FromCamera("preview")), kSide, {0.5f, 0.75f});
+    };
     EXPECT_EQ(upperPixel(), Vec4(1, 0, 0, 1));
     lamp.SetPosition({0, -3, 10});
     Step();

@@ -49,7 +49,8 @@ void BotCtrl::Chase(ThirdPersonController& player) {
     _wandering.Stop();
     agent->SetDestination(player.Position());
     // Blows come faster than a stun ends, so a cornered player who was hit while down would never get up.
-    if (_attackTimer >= kBotAttackCooldown && !player.IsStunned() && Distance(Position(), player.Position()) <= kBotReach) {
+    if (_attackTimer >= kBotAttackCooldown && !player.IsStunned() &&
+        Distance(Position(), player.Position()) <= kBotReach) {
         _attackTimer = 0;
         log::Info("💥 Bot Attack!");
         PlayAttack();

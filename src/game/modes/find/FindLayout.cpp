@@ -87,8 +87,8 @@ void FindTheBrainrotManager::SpawnSaved(const BrainrotSpawnMapData& layout) {
 
 BrainRootController& FindTheBrainrotManager::CreateBrainrot(const BrainRootConfig& config, Vec3 position,
                                                             Quat rotation) {
-    auto& brainrot =
-        Instantiate(config.brainRootPrefab, {.position = position, .rotation = rotation}).Require<BrainRootController>();
+    auto& brainrot = Instantiate(config.brainRootPrefab, {.position = position, .rotation = rotation})
+                         .Require<BrainRootController>();
     _brainrotFullInMap.emplace_back(brainrot);
     return brainrot;
 }

@@ -18,8 +18,8 @@ struct RarityWeight {
     int weight = 0;
 };
 
-/// The manager of a find map. It lays the brainrots out (FindLayout.cpp), runs map 1's conveyor (FindConveyor.cpp), keeps the
-/// collection and the gacha boxes' cooldown, and carries the events between the screens and the player.
+/// The manager of a find map. It lays the brainrots out (FindLayout.cpp), runs map 1's conveyor (FindConveyor.cpp),
+/// keeps the collection and the gacha boxes' cooldown, and carries the events between the screens and the player.
 class FindTheBrainrotManager : public Singleton<FindTheBrainrotManager, ModeManager> {
 public:
     using Configs = std::vector<const BrainRootConfig*>;

@@ -18,7 +18,7 @@ using PrizePool = std::vector<const BrainRootConfig*>;
 /// Someone or something that the player taps, even through what stands in front of it. By itself it is the teacher.
 class QuestNPC : public Component {
 public:
-    static constexpr float kTapReach = 30;  ///< From the camera.
+    static constexpr float kTapReach = 30;   ///< From the camera.
     static constexpr float kTapBoxSize = 2;  ///< Of its box collider each way, before the object's scale.
 
     NPCType _NPCType = NPCType::Teacher;

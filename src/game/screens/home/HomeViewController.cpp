@@ -13,9 +13,9 @@
 #include "game/monetization/FireBaseHandle.h"
 #include "game/monetization/MonetizeManager.h"
 #include "game/screens/home/DisplayCoins.h"
+#include "game/screens/settings/SettingPopup.h"
 #include "game/world/GameController.h"
 #include "game/world/player/ThirdPersonController.h"
-#include "game/screens/settings/SettingPopup.h"
 
 namespace game {
 namespace {
@@ -51,8 +51,7 @@ void HomeViewController::Start() {
 }
 
 void HomeViewController::WireButtons() {
-    const std::pair<Ref<ui::Button>, const char*> openers[] = {
-                                                               {skinShopButton, GameConstants::POPUP_SKINSHOP_NAME},
+    const std::pair<Ref<ui::Button>, const char*> openers[] = {{skinShopButton, GameConstants::POPUP_SKINSHOP_NAME},
                                                                {collectionButton, GameConstants::POPUP_COLLECT_NAME},
                                                                {rebuildButton, GameConstants::POPUP_REBUILD_NAME},
                                                                {gearButton, GameConstants::POPUP_GEAR_NAME}};

@@ -59,8 +59,9 @@ Routine PlayerRagdollController::StayLimp(float seconds) {
 }
 
 void PlayerRagdollController::Tumble() {
-    const Vec3 spin = Normalized(GetObject().Forward() * Rng().Float(-kTumbleSlant, kTumbleSlant) - GetObject().Right()) *
-                      tumbleSpeed;
+    const Vec3 spin =
+        Normalized(GetObject().Forward() * Rng().Float(-kTumbleSlant, kTumbleSlant) - GetObject().Right()) *
+        tumbleSpeed;
     for (const auto& body : _bodies) {
         const Vec3 arm = body->Require<Collider>().WorldBounds().Centre() - ragdollRootBone->Position();
         body->angularVelocity = spin;

@@ -15,8 +15,8 @@ public:
     float linearDamping = 2;
     float angularDamping = 2;
     float maxVelocity = 4;
-    float tumbleSpeed = 0;  ///< Degrees a second of the somersault with which it begins.
-    float getUpSeconds = 0;  ///< The model swings upright for this long after a timed ragdoll.
+    float tumbleSpeed = 0;               ///< Degrees a second of the somersault with which it begins.
+    float getUpSeconds = 0;              ///< The model swings upright for this long after a timed ragdoll.
     float duration = 4;                  ///< Seconds of game time.
     std::function<void()> OnRagdollEnd;  ///< Called when a timed ragdoll has run its length.
 
