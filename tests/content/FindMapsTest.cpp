@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/Text.h"
 #include "game/core/Layers.h"
 #include "game/modes/find/FindTheBrainrotManager.h"
 #include "game/modes/find/PasswordMachine.h"
@@ -58,7 +59,7 @@ TEST_P(FindMapsTest, MarkersStandApartInTheClearOnSolidGround) {
     EXPECT_THAT(Those(markers, crowded), IsEmpty());
 }
 
-TEST_P(FindMapsTest, EveryMarkerCanBeReachedAndNowhereIsATrap) {
+TEST_P(FindMapsTest, EveryMarkerAndTheConveyorCanBeReachedAndNowhereIsATrap) {
     Bounds area;
     for (const Vec3 marker : markers) area.Add(marker);
     area = area.Grown(60);
@@ -77,12 +78,33 @@ TEST_P(FindMapsTest, EveryMarkerCanBeReachedAndNowhereIsATrap) {
     open.SetOutFrom(start);
     open.SetOutFrom(Find("#Teleport").Require<Teleport>().telePos->Position());
     const auto needingTheJetpack = missedBy(open);
+    if (const auto& manager = *FindTheBrainrotManager::Instance(); manager.pointA) {
+        for (const float along : {0.25f, 0.5f, 0.75f}) {
+            EXPECT_TRUE(open.HasReached(Lerp(manager.pointA->Position(), manager.pointB->Position(), along)))
+                << "the conveyor, " << along << " of the way";
+        }
+    }
     open.UseJetpack();
 
     EXPECT_GE(outOfReach, 2u) << "the vault and the hidden place keep theirs";
     EXPECT_THAT(needingTheJetpack, testing::SizeIs(testing::AllOf(testing::Gt(0u), testing::Le(10u))));
     EXPECT_THAT(missedBy(open), IsEmpty());
     EXPECT_THAT(Those(open.Traps(), [](Vec3) { return true; }), IsEmpty());
+}
+
+TEST_P(FindMapsTest, TheCluesOnTheMapSpellTheVaultCode) {
+    const std::string code = Find("#PasswordMachine").Require<PasswordMachine>().correctPassword;
+    std::string spelt(code.size(), '_');
+    for (const Object* sign : FindAll("ClueSign")) {
+        const std::string text = sign->GetAllInChildren<ui::Text>().at(0)->text;
+        std::string digits = text.substr(text.find('\n') + 1);
+        std::erase(digits, ' ');
+        if (digits.size() != code.size()) continue;  // a pointer to the others
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (std::isdigit(static_cast<unsigned char>(digits[i]))) spelt[i] = digits[i];
+        }
+    }
+    EXPECT_EQ(spelt, code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

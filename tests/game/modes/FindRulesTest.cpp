@@ -47,13 +47,23 @@ TEST_F(FindPrefsTest, TheCollectionMatchesByIdVariantAndRarityAcrossRuns) {
     EXPECT_THAT(BrainrotPrefs::Load().collection, IsEmpty());
 }
 
-TEST_F(FindPrefsTest, UnreadableTextsAreKeptAsideAndReadAsMissing) {
-    const std::string key = BrainrotSpawnPrefs::KEY;
-    for (const auto& [text, keptAs] : {std::pair{"{\"datas\":[{", ".damaged"}, {R"({"datas":7})", ".damaged2"}}) {
-        Preferences::SetString(key, text);
-        EXPECT_THAT(BrainrotSpawnPrefs::Load(), IsEmpty());
-        EXPECT_FALSE(Preferences::HasKey(key));
-        EXPECT_EQ(Preferences::GetString(key + keptAs), text);
+TEST_F(FindPrefsTest, UnreadableTextsAreKeptAsideReportedAndReadAsMissing) {
+    struct Case {
+        std::string key, text, keptAs;
+        std::function<bool()> readsAsMissing;
+    };
+    const auto noLayouts = [] { return BrainrotSpawnPrefs::Load().empty(); };
+    const auto noFinds = [] { return BrainrotPrefs::Load().collection.empty(); };
+    for (const Case& each : {Case{BrainrotSpawnPrefs::KEY, "{\"datas\":[{", ".damaged", noLayouts},
+                             Case{BrainrotSpawnPrefs::KEY, R"({"datas":7})", ".damaged2", noLayouts},
+                             Case{BrainrotPrefs::KEY, R"({"collection":[{"ID":"three"}]})", ".damaged", noFinds}}) {
+        SCOPED_TRACE(each.text);
+        Preferences::SetString(each.key, each.text);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(each.readsAsMissing());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(each.key + each.keptAs));
+        EXPECT_FALSE(Preferences::HasKey(each.key));
+        EXPECT_EQ(Preferences::GetString(each.key + each.keptAs), each.text);
     }
 }
 
@@ -198,6 +208,29 @@ TEST_F(FindRulesTest, TheBackButtonClosesLikeTheCloseButtonAndOnlyDecliningAsksF
     WatchAd();
     Wait(0.5f);
     EXPECT_FALSE(FullScreenAd());
+}
+
+TEST_F(FindRulesTest, TheQuizzesAndTheLuckyBoxCloseByTheBackButtonAsByTheirCloseButton) {
+    RestartWithRemoteValues(R"({"ads_monetize": {"MREC": {"isActive": true},
+        "Inter": {"isActive": true, "adsMax": 99, "adsScriptActivationTime": 0, "cappingTime": 0}}})");
+    PlayYard(2, [](FindKit&) {});
+    for (const std::string popup : {"MathFindPopup", "BrainrotQuestNamePopup", "LuckyBoxPopup"}) {
+        for (const bool byBack : {false, true}) {
+            SCOPED_TRACE(popup + (byBack ? " by the back button" : " by its close button"));
+            OpenSamplePopup(popup);
+            UntilPopup(popup);
+            Wait(1);
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_TRUE(IsVisible("mediumRectangle"));
+            byBack ? Back() : Tap(popup + "/closeButton");
+            UntilGone(popup);
+            Step(2);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_FALSE(IsVisible("mediumRectangle"));
+            EXPECT_FALSE(FullScreenAd());
+            EXPECT_THAT(OpenPopups(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(FindRulesTest, ABotWandersBetweenItsWaypointsAlsoAfterAKnockbackOrAHop) {
