@@ -7,7 +7,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 /// The bare engine on a made-up map as large as the largest that ships.
 namespace {
@@ -126,8 +129,18 @@ void BusyFrame(benchmark::State& state) {
     for (int i = 0; i < 259; ++i) Object::Create("Coin", Anywhere()).Add<Spinner>();
 
     run.Step(Time::kFixedStep);
-    for (auto _ : state) run.Step(Time::kFixedStep);
+    std::vector<double> frames;
+    frames.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.Step(Time::kFixedStep);
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 
+    // A rebuilt tile or a new path may make one frame slower than the rest.
+    std::ranges::sort(frames);
+    state.counters["p99Ms"] = frames[frames.size() * 99 / 100];
+    state.counters["slowestMs"] = frames.back();
     // Speeds in units per simulated second, and triggers met per simulated minute.
     const double seconds = static_cast<double>(state.iterations()) * Time::kFixedStep;
     state.counters["objects"] = static_cast<double>(scenes::Roots().size());
