@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -94,6 +94,13 @@ class Hopper : public Component {
     }
 };
 
+/// This thread's processor time, in milliseconds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Track(Object& object, double& total) {
     object.Add<Tracker>().total = &total;
 }
@@ -132,12 +139,13 @@ void BusyFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(1 << 16);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         run.Step(Time::kFixedStep);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(ThreadMs() - start);
     }
 
-    // A rebuilt tile or a new path may make one frame slower than the rest.
+    // A rebuilt tile or a new path may make one frame slower than the rest. Processor time, so that a frame in which
+    // another program had the core does not count as slow.
     std::ranges::sort(frames);
     state.counters["p99Ms"] = frames[frames.size() * 99 / 100];
     state.counters["slowestMs"] = frames.back();
