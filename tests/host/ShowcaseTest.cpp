@@ -9,6 +9,7 @@
 #include "engine/graphics/Scenery.h"
 #include "host/Window.h"
 #include "host/render/Renderer.h"
+#include "support/Blocks.h"
 #include "support/TouchTest.h"
 
 namespace host {
@@ -59,7 +60,9 @@ protected:
                      .size = {2000, 2, 2000},
                      .color = Color::Hex(0x6fcf4a),
                      .pattern = Pattern::Checker});
-        for (const float x : {-34.f, -18.f, 26.f}) scenery.AddModel("scenery/tree_round", {.position = {x, 0, 34}});
+        test::Floor(1000);
+        for (const float x : {-34.f, -18.f, 26.f})
+            scenery.AddModel("scenery/tree_round", {.position = {x, 0, 34}, .shadowRadius = 6});
 
         figure.SetYaw(160).Add<ModelRenderer>("skins/rookie").shadowRadius = 2;
         figure.Add<Animator>("player").SetFloat("Speed", 24);
@@ -158,6 +161,8 @@ TEST_P(Showcase, TheWorldIsLitAndAliveUnderItsControls) {
         return Distance(At(sunlit, p), At(empty, p)) > 0.3f && Length(At(sunlit, p)) > Length(At(shaded, p)) + 0.05f;
     };
     EXPECT_GT(ShareOf(body, litByTheSun), 0.1f);
+    const auto inItsShadow = [&](Vec2 p) { return Length(At(sunlit, p)) < Length(At(empty, p)) - 0.05f; };
+    for (const float side : {-1.3f, 1.3f}) EXPECT_GT(ShareOf(Around({side, 0, 0}, 0.15f), inItsShadow), 0.9f) << side;
 }
 
 TEST_P(Showcase, APopupDimsTheWorldAndClipsItsList) {

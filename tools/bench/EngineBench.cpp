@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 /// The bare engine on a made-up map as large as the largest that ships.
 namespace {
@@ -41,11 +47,38 @@ void BuildMap() {
     for (; solids < kSolids; ++solids) AddBox(Anywhere(), {3, 8, 4}).GetObject().SetYaw(solids % 2 * solids);
 }
 
+/// What the moving things did, so that a fast frame can be told from an idle one.
+struct Travel {
+    double hero = 0, agents = 0, bodies = 0;
+    int triggers = 0;
+};
+
+/// Adds up how far its object goes from one update to the next.
+class Tracker : public Component {
+public:
+    double* total = nullptr;
+
+protected:
+    void Update() override {
+        const Vec3 now = GetObject().Position();
+        if (_last) *total += Distance(now, *_last);
+        _last = now;
+    }
+
+private:
+    std::optional<Vec3> _last;
+};
+
 class Runner : public Component {
+public:
+    int* triggers = nullptr;
+
+protected:
     void Update() override {
         const Vec3 velocity = YawDirection(static_cast<float>(Time::Now()) * 20) * 30.f - kUp * 10.f;
         Require<CharacterController>().Move(velocity * Time::Delta());
     }
+    void OnTriggerEnter(Collider&) override { ++*triggers; }
 };
 
 class Wanderer : public Component {
@@ -61,6 +94,17 @@ class Hopper : public Component {
     }
 };
 
+/// This thread's processor time, in milliseconds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Track(Object& object, double& total) {
+    object.Add<Tracker>().total = &total;
+}
+
 class Spinner : public Component {
     void Update() override { GetObject().SetYaw(static_cast<float>(Time::Now()) * 90); }
 };
@@ -70,25 +114,48 @@ void BusyFrame(benchmark::State& state) {
     Engine run({});
     BuildMap();
     nav::AddData(nav::Bake());
+    Travel travel;
     for (int i = 0; i < 200; ++i) AddBox(Anywhere(), {9, 5, 9}).AsTrigger();
     for (int i = 0; i < 30; ++i) {
         Object& crate = AddBox(Anywhere() + kUp * 10.f, Vec3(2)).GetObject();
         crate.Add<RigidBody>();
         crate.Add<Hopper>();
+        Track(crate, travel.bodies);
     }
     for (int i = 0; i < 10; ++i) {
         Object& walker = Object::Create("Agent", Anywhere());
         walker.Add<CapsuleCollider>(1, 5, kUp * 2.5f);
         walker.Add<NavAgent>();
         walker.Add<Wanderer>();
+        Track(walker, travel.agents);
     }
     Object& hero = Object::Create("Hero");
     hero.Add<CharacterController>();
-    hero.Add<Runner>();
+    hero.Add<Runner>().triggers = &travel.triggers;
+    Track(hero, travel.hero);
     for (int i = 0; i < 259; ++i) Object::Create("Coin", Anywhere()).Add<Spinner>();
 
     run.Step(Time::kFixedStep);
-    for (auto _ : state) run.Step(Time::kFixedStep);
+    std::vector<double> frames;
+    frames.reserve(1 << 16);
+    for (auto _ : state) {
+        const double start = ThreadMs();
+        run.Step(Time::kFixedStep);
+        frames.push_back(ThreadMs() - start);
+    }
+
+    // A rebuilt tile or a new path may make one frame slower than the rest. Processor time, so that a frame in which
+    // another program had the core does not count as slow.
+    std::ranges::sort(frames);
+    state.counters["p99Ms"] = frames[frames.size() * 99 / 100];
+    state.counters["slowestMs"] = frames.back();
+    // Speeds in units per simulated second, and triggers met per simulated minute.
+    const double seconds = static_cast<double>(state.iterations()) * Time::kFixedStep;
+    state.counters["objects"] = static_cast<double>(scenes::Roots().size());
+    state.counters["heroSpeed"] = travel.hero / seconds;
+    state.counters["agentSpeed"] = travel.agents / seconds / 10;
+    state.counters["bodySpeed"] = travel.bodies / seconds / 30;
+    state.counters["triggersPerMin"] = travel.triggers / seconds * 60;
 }
 
 void StillFrame(benchmark::State& state) {
