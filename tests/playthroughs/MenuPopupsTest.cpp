@@ -183,6 +183,34 @@ TEST_F(MenuPopupsTest, RebuildEmptiesTheBaseRaisesTheIncomeAndSurvivesACrash) {
     EXPECT_FALSE(PlayerSlot(8).HaveBrainRoot()) << "the closed floor was emptied too";
 }
 
+/// Whether the rebuild happens on a find map, rather than at home.
+class RebuildAwayTest : public MenuPopupsTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, RebuildAwayTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAFindMap" : "AtHome"; });
+
+TEST_P(RebuildAwayTest, EmptiesTheSavedBaseTooAndSurvivesACrash) {
+    PlayAlone();
+    const auto rows = ServiceLocator::Resolve<RebuildDataController>().GetRebuildDatas();
+    ServiceLocator::Resolve<PlayerDataController>().SetLevelBase(2);
+    bus::Publish(Events::UnlockFloorEvent{});
+    for (const size_t slot : {0, 8}) PlayerSlot(slot).LoadSlot({.IdBrainRot = 20});
+    GameController::Instance()->SaveGame();
+    GoHome();
+    if (GetParam()) Play(GameMode::FindTheBrainrot1);
+    AddCoins(rows[0].limit - Coins());
+    OpenRebuild();
+    Tap("RebuildPopup/rebuildButton");
+    UntilGone("RebuildPopup");
+
+    KillAndRestart();
+    PlayAlone();
+    EXPECT_THAT(FilledSlots(), IsEmpty());
+    EXPECT_EQ(Coins(), rows[1].moneyReceived);
+    EXPECT_EQ(ServiceLocator::Resolve<PlayerDataController>().LevelBase(), 1);
+    EXPECT_EQ(ServiceLocator::Resolve<RebuildDataController>().LevelRebuild(), 2);
+}
+
 TEST_F(MenuPopupsTest, RebuildStopsAtTheLastLevel) {
     PlayAlone();
     auto& data = ServiceLocator::Resolve<RebuildDataController>();
