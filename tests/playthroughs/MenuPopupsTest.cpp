@@ -40,12 +40,20 @@ TEST_F(MenuPopupsTest, EachPausesAndResumesHoweverItIsClosed) {
     PlayAlone();
     for (const std::string popup :
          {"SkinShopPopup", "GearPopup", "CollectionPopup", "SettingPopup", "RebuildPopup", "AdBonusTimePopup"}) {
-        for (const bool byBackButton : {true, false}) {
-            SCOPED_TRACE(popup);
+        enum class Closing { ByItsButton, ByTheBackButton, BeforeItHasFinishedShowing, TwiceByTheBackButton };
+        for (const Closing closing : {Closing::ByItsButton, Closing::ByTheBackButton,
+                                      Closing::BeforeItHasFinishedShowing, Closing::TwiceByTheBackButton}) {
+            SCOPED_TRACE(fmt::format("{}, closing {}", popup, static_cast<int>(closing)));
             OpenSamplePopup(popup);
-            UntilPopup(popup);
+            if (closing != Closing::BeforeItHasFinishedShowing) UntilPopup(popup);
+            Step();
             EXPECT_EQ(Time::Scale(), 0);
-            byBackButton ? Back() : Tap(popup == "AdBonusTimePopup" ? "claimButton" : "closeButton");
+            if (closing == Closing::ByItsButton) {
+                Tap(popup == "AdBonusTimePopup" ? "claimButton" : "closeButton");
+            } else {
+                Back();
+            }
+            if (closing == Closing::TwiceByTheBackButton) Back();
             UntilGone(popup, 1);
             EXPECT_EQ(Time::Scale(), 1);
         }
