@@ -40,12 +40,20 @@ TEST_F(MenuPopupsTest, EachPausesAndResumesHoweverItIsClosed) {
     PlayAlone();
     for (const std::string popup :
          {"SkinShopPopup", "GearPopup", "CollectionPopup", "SettingPopup", "RebuildPopup", "AdBonusTimePopup"}) {
-        for (const bool byBackButton : {true, false}) {
-            SCOPED_TRACE(popup);
+        enum class Closing { ByItsButton, ByTheBackButton, BeforeItHasFinishedShowing, TwiceByTheBackButton };
+        for (const Closing closing : {Closing::ByItsButton, Closing::ByTheBackButton,
+                                      Closing::BeforeItHasFinishedShowing, Closing::TwiceByTheBackButton}) {
+            SCOPED_TRACE(fmt::format("{}, closing {}", popup, static_cast<int>(closing)));
             OpenSamplePopup(popup);
-            UntilPopup(popup);
+            if (closing != Closing::BeforeItHasFinishedShowing) UntilPopup(popup);
+            Step();
             EXPECT_EQ(Time::Scale(), 0);
-            byBackButton ? Back() : Tap(popup == "AdBonusTimePopup" ? "claimButton" : "closeButton");
+            if (closing == Closing::ByItsButton) {
+                Tap(popup == "AdBonusTimePopup" ? "claimButton" : "closeButton");
+            } else {
+                Back();
+            }
+            if (closing == Closing::TwiceByTheBackButton) Back();
             UntilGone(popup, 1);
             EXPECT_EQ(Time::Scale(), 1);
         }
@@ -181,6 +189,34 @@ TEST_F(MenuPopupsTest, RebuildEmptiesTheBaseRaisesTheIncomeAndSurvivesACrash) {
     Restart();
     PlayAlone();
     EXPECT_FALSE(PlayerSlot(8).HaveBrainRoot()) << "the closed floor was emptied too";
+}
+
+/// Whether the rebuild happens on a find map, rather than at home.
+class RebuildAwayTest : public MenuPopupsTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(, RebuildAwayTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAFindMap" : "AtHome"; });
+
+TEST_P(RebuildAwayTest, EmptiesTheSavedBaseTooAndSurvivesACrash) {
+    PlayAlone();
+    const auto rows = ServiceLocator::Resolve<RebuildDataController>().GetRebuildDatas();
+    ServiceLocator::Resolve<PlayerDataController>().SetLevelBase(2);
+    bus::Publish(Events::UnlockFloorEvent{});
+    for (const size_t slot : {0, 8}) PlayerSlot(slot).LoadSlot({.IdBrainRot = 20});
+    GameController::Instance()->SaveGame();
+    GoHome();
+    if (GetParam()) Play(GameMode::FindTheBrainrot1);
+    AddCoins(rows[0].limit - Coins());
+    OpenRebuild();
+    Tap("RebuildPopup/rebuildButton");
+    UntilGone("RebuildPopup");
+
+    KillAndRestart();
+    PlayAlone();
+    EXPECT_THAT(FilledSlots(), IsEmpty());
+    EXPECT_EQ(Coins(), rows[1].moneyReceived);
+    EXPECT_EQ(ServiceLocator::Resolve<PlayerDataController>().LevelBase(), 1);
+    EXPECT_EQ(ServiceLocator::Resolve<RebuildDataController>().LevelRebuild(), 2);
 }
 
 TEST_F(MenuPopupsTest, RebuildStopsAtTheLastLevel) {

@@ -3,6 +3,7 @@
 #include "game/core/ListExt.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/screens/shop/SkinShopPopup.h"
+#include "game/world/GameController.h"
 #include "support/StealTest.h"
 
 namespace game {
@@ -128,11 +129,22 @@ TEST_F(ShopTest, WingsStayOnTheBackThroughSkinChanges) {
     Tap("skinButton");
     Tap(Cell(4));
     Tap("coinButton");
-    for (const int skin : {0, 4, 0}) {
-        Tap(Cell(skin));
+    const auto expectOnTheBack = [] {
         ASSERT_THAT(Worn("wings/"), ElementsAre("wings/cardboard"));
         const Vec3 wing = Find("#WingController").Children().back()->Position();
         EXPECT_LT(Distance(RequirePlayer().GetObject().ToLocal(wing), {0, 3, -0.6f}), 0.3f);
+    };
+    for (const int skin : {0, 4, 0}) {
+        Tap(Cell(skin));
+        expectOnTheBack();
+    }
+    auto& skins = ServiceLocator::Resolve<SkinShopDataController>();
+    for (int position = 0; position < std::ssize(skins.GetSkinShopDatas()); ++position) {
+        SCOPED_TRACE(skins.GetSkinShopDatas()[position].model);
+        skins.SetIdSelectedSkinShop(position);
+        GameController::Instance()->ChangeSkinPlayer();
+        Step();
+        expectOnTheBack();
     }
 }
 

@@ -58,6 +58,16 @@ void PlayerDataController::SaveSlotDataWithMode(GameMode mode) {
     SaveData();
 }
 
+void PlayerDataController::ResetBase() {
+    _playerData.progress.levelBase = 1;
+    _playerData.progress.unlockTunnel = false;
+    _playerData.dataSlots1.clear();
+    _playerData.dataSlots2.clear();
+    _playerData.dataSlots3.clear();
+    _playerData.SaveCurrentMode_Progress(_playerData.liveMode);
+    SaveSlotDataWithMode(_playerData.liveMode);
+}
+
 void PlayerDataController::SetCoins(int64_t coins) {
     _playerData.coins = coins;
     _playerData.SaveCurrentMode_Coins(_playerData.liveMode);

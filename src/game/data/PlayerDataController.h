@@ -91,6 +91,9 @@ public:
     void SetDataSlots1(SaveDataSlots slots) { Store(_playerData.dataSlots1, std::move(slots)); }
     void SetDataSlots2(SaveDataSlots slots) { Store(_playerData.dataSlots2, std::move(slots)); }
     void SetDataSlots3(SaveDataSlots slots) { Store(_playerData.dataSlots3, std::move(slots)); }
+    /// What a rebuild takes: the upper floors, the basement and every slot, live and in the live mode's copy. Unlike
+    /// the setters above it reaches that copy from a find map too, whose balance pays for the rebuild.
+    void ResetBase();
 
 private:
     template <class T>

@@ -1,4 +1,5 @@
 #include "engine/graphics/ModelRenderer.h"
+#include "engine/scene/Pool.h"
 #include "game/core/Events.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/world/pet/PetAnimation.h"
@@ -84,6 +85,37 @@ TEST_F(PetTest, ModelSwingsBetweenItsLimitsOrStopsAtTheFirst) {
     Wait(1.2f);
     EXPECT_NEAR(swinging.Yaw(), 60, 2);
     EXPECT_NEAR(once.GetObject().Yaw(), 30, 0.01f);
+}
+
+TEST_F(PetTest, WingsAndPetsThatWerePutAwayAreNotPutAwayAgain) {
+    PlayAlone();
+    struct Kind {
+        std::function<void(int)> select;
+        std::function<void()> announce;
+        Prefab first;
+    };
+    auto& wings = ServiceLocator::Resolve<WingDataController>();
+    auto& pets = ServiceLocator::Resolve<PetDataController>();
+    const Kind kinds[] = {
+        {[&wings](int position) { wings.SetIdSelectedWing(position); },
+         [] { bus::Publish(Events::UpdateActiveWingEvent{}); }, wings.GetWingConfig(0)->prefab},
+        {[&pets](int position) { pets.SetIdSelectedPet(position); },
+         [] { bus::Publish(Events::UpdateActivePetEvent{}); }, pets.GetPetConfig(0)->prefab},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.first.key);
+        kind.select(0);
+        kind.announce();
+        kind.select(-1);
+        kind.announce();
+        // The pool hands the same copy to someone else, and the player's side hears of a change again.
+        const Ref<Object> stranger = pool::Spawn(kind.first);
+        kind.announce();
+        Step();
+        ASSERT_TRUE(stranger);
+        EXPECT_TRUE(stranger->IsActive());
+        EXPECT_EQ(stranger->Parent(), nullptr);
+    }
 }
 
 }  // namespace

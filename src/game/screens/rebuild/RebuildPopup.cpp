@@ -29,10 +29,9 @@ std::optional<RebuildOffer> CurrentRebuildOffer() {
     return RebuildOffer{rows[level - 1].limit, rows[level]};
 }
 
+/// Also where the base is not in the scene, at home or on a find map: then only its saves are emptied.
 void RazeBase() {
-    auto& player = ServiceLocator::Resolve<PlayerDataController>();
-    player.SetLevelBase(1);
-    player.SetUnlockTunnel(false);
+    ServiceLocator::Resolve<PlayerDataController>().ResetBase();
     bus::Publish(Events::UnlockTunnelEvent{});
     bus::Publish(Events::UnlockFloorEvent{});
     if (const Ref<BaseManager> bases = GameSingleton::Instance()->baseManager) bases->RemoveBrainRoot();
