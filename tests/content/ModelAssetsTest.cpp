@@ -21,6 +21,15 @@ TEST_F(ModelAssetsTest, EveryModelLoadsAndHasSomethingToShowAtAnyDistance) {
     }
 }
 
+TEST_F(ModelAssetsTest, EveryBrainrotPetAndPairOfWingsMovesAtRest) {
+    for (const std::string folder : {"brainrots", "pets", "wings"}) {
+        for (const std::string& key : AssetKeys("models", folder)) {
+            const auto& bones = Model::Load(key).bones;
+            EXPECT_TRUE(std::ranges::any_of(bones, [](const ModelBone& bone) { return bone.motion.Moves(); })) << key;
+        }
+    }
+}
+
 TEST_F(ModelAssetsTest, EveryControllerLoadsAndMovesOnlyBonesThatExist) {
     const auto keys = AssetKeys("animations");
     ASSERT_FALSE(keys.empty());

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "content/world/Effects.h"
+#include "engine/Engine.h"
 #include "engine/core/AssetText.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Model.h"
@@ -13,6 +15,18 @@ namespace {
 using namespace engine;
 
 constexpr int kClipFrames = 8;
+constexpr const char* kFire = "fire";
+
+/// Adds the flames of a burning brainrot, as they are a second after they were lit. The effect stays in the scene, so
+/// that what the picture points to lives as long as the sheet.
+void AddFlames(DrawList& picture, Engine& run) {
+    Object& fire = Object::Create("Fire", {0, 3, 0});
+    auto& flames = fire.Add<ParticleSystem>(content::effects::Flames());
+    flames.Play();
+    for (int frame = 0; frame < 60; ++frame) run.Step(1 / 60.f);
+    flames.Draw(picture);
+    flames.Stop();
+}
 
 std::vector<std::string> ModelKeys(const std::string& keyOrFolder) {
     const std::vector<std::string> inFolder = AssetKeys("models", keyOrFolder);
@@ -40,7 +54,8 @@ void AddClip(std::vector<Cell>& cells, const Model& model, Finish finish, const 
 
 void AddModel(std::vector<Cell>& cells, const std::string& key, const std::string& finishName, const Request& request) {
     const Model& model = Model::Load(key);
-    const Finish finish = FinishNamed(finishName);
+    const bool burning = finishName == kFire;
+    const Finish finish = burning ? Finish::None : FinishNamed(finishName);
     const auto label = [&](Detail detail) {
         return fmt::format("{} {} {}", key.substr(key.rfind('/') + 1), finishName,
                            model.meshes.Get(detail)->TriangleCount());
@@ -57,6 +72,13 @@ void AddModel(std::vector<Cell>& cells, const std::string& key, const std::strin
         cells.push_back({"three-quarter", Portrait(model, finish)});
         cells.push_back({"right side", Portrait(model, finish, {.yaw = 90, .pitch = 0})});
         cells.push_back({"back", Portrait(model, finish, {.yaw = 180})});
+    } else if (burning) {
+        // Smaller and lower, to leave room for the flames over it.
+        Viewpoint view = FramePortrait(model, {.fill = 0.62f});
+        view.viewProjection = Compose({0, -0.3f, 0}, kNoRotation, Vec3(1)) * view.viewProjection;
+        cells.push_back({label(Detail::Full), DrawList(view)});
+        cells.back().picture.AddModel(model, Pose(model.bones.size()), Mat4(1), Detail::Close);
+        AddFlames(cells.back().picture, *request.run);
     } else {
         cells.push_back({label(Detail::Full), Portrait(model, finish)});
     }

@@ -5,6 +5,10 @@
 
 #include "engine/graphics/DrawList.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace sheets {
 
 /// One labelled picture of a sheet.
@@ -16,11 +20,12 @@ struct Cell {
 /// What to show of each model.
 struct Request {
     std::vector<std::string> models;        ///< Keys, or folders under assets/models.
-    std::vector<std::string> finishes{""};  ///< One cell for each.
+    std::vector<std::string> finishes{""};  ///< One cell for each; "fire" is the flames of a burning brainrot.
     bool views = false;                     ///< From the front, three-quarter, side and back.
     bool details = false;                   ///< At each level of detail.
     std::string clip;                       ///< "CONTROLLER/STATE": a strip of its frames.
     std::vector<std::string> parameters;    ///< "NAME=VALUE", for the clip's animator.
+    engine::Engine* run = nullptr;          ///< Plays the flames of "fire".
 };
 
 struct Cells {

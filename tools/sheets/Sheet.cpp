@@ -7,6 +7,7 @@
 
 #include "host/Folders.h"
 #include "host/render/IconPainter.h"
+#include "host/render/SpriteTextures.h"
 
 namespace sheets {
 namespace {
@@ -53,7 +54,8 @@ void SaveSheet(const Cells& cells, int side, const std::string& file) {
     const SurfacePtr sheet(
         Checked(SDL_CreateRGBSurfaceWithFormat(0, columns * side, rows * height, 32, SDL_PIXELFORMAT_RGBA32)),
         SDL_FreeSurface);
-    host::WorldPainter world({});
+    host::SpriteTextures sprites;
+    host::WorldPainter world([&](const engine::Sprite& sprite) { return sprites.Get(sprite); });
     host::IconPainter icons(world, side);
     const host::gl::RenderTarget target({side, side}, 0);
 

@@ -17,7 +17,7 @@ constexpr const char* kUsage = R"(Draws contact sheets of models with the game's
   --size N                 pixels of one cell (200)
   --views                  front, three-quarter, side and back
   --details                each level of detail
-  --finish F               gold, diamond, galaxy or rainbow; may be repeated
+  --finish F               gold, diamond, galaxy, rainbow or fire; may be repeated
   --clip CONTROLLER/STATE  eight frames of a state
   --set NAME=VALUE         a parameter of that controller
 )";
@@ -63,13 +63,15 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
     return arguments;
 }
 
-void SaveAll(const std::string& folder, int side) {
+void SaveAll(const std::string& folder, int side, engine::Engine& run) {
     std::filesystem::create_directories(folder);
     for (const std::string kind : {"brainrots", "skins", "wings", "pets", "gears"}) {
         sheets::SaveSheet(sheets::MakeCells({{kind}}), side, folder + "/" + kind + ".png");
     }
-    sheets::SaveSheet(sheets::MakeCells({{"brainrots"}, {"gold", "diamond", "galaxy", "rainbow"}}), side,
-                      folder + "/finishes.png");
+    sheets::SaveSheet(
+        sheets::MakeCells(
+            {.models = {"brainrots"}, .finishes = {"gold", "diamond", "galaxy", "rainbow", "fire"}, .run = &run}),
+        side, folder + "/finishes.png");
 }
 
 }  // namespace
@@ -79,11 +81,12 @@ int main(int argc, char** argv) try {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const Arguments arguments = ReadArguments({argv + 1, argv + argc});
+    Arguments arguments = ReadArguments({argv + 1, argv + argc});
     const host::Window context(host::Window::Kind::Offscreen, {64, 64});
-    const engine::Engine run({.assetFolder = host::AssetFolder()});
+    engine::Engine run({.assetFolder = host::AssetFolder()});
+    arguments.request.run = &run;
     if (arguments.all) {
-        SaveAll(arguments.output, arguments.side);
+        SaveAll(arguments.output, arguments.side, run);
     } else {
         sheets::SaveSheet(sheets::MakeCells(arguments.request), arguments.side, arguments.output);
     }

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/App.h"
+#include "engine/graphics/AnimationController.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Model.h"
 #include "engine/scene/Object.h"
@@ -24,14 +25,40 @@ TEST_F(Cast, EveryFigureHasTheSkeletonsBones) {
     }
 }
 
-TEST_F(Cast, ControllersHaveTheStatesThatAreAskedForByName) {
-    const std::pair<const char*, std::vector<const char*>> cases[] = {{"player", {"IdleWalkBlend"}},
-                                                                      {"npc", {"Idle", "Walk", "Attack"}},
-                                                                      {"boss", {"Sleep", "Walk", "Attack"}},
-                                                                      {"quest", {"Idle"}}};
-    for (const auto& [controller, states] : cases) {
-        for (const char* state : states)
-            EXPECT_TRUE(Animator(controller).HasState(state)) << controller << "/" << state;
+TEST_F(Cast, ControllersHaveTheStatesParametersAndEventsThatTheCodeNames) {
+    struct Expected {
+        const char* controller;
+        std::vector<const char*> states;
+        std::vector<const char*> values;  ///< Floats and bools.
+        std::vector<const char*> triggers;
+        std::vector<const char*> events;
+    };
+    const Expected cases[] = {
+        {"player",
+         {"IdleWalkBlend", "JumpStart", "InAir", "JumpLand", "ClimbIdle", "Climb", "Fly", "Free", "Carrying", "Slap"},
+         {"Speed", "MotionSpeed", "Grounded", "Jump", "FreeFall", "IsClimb", "IsClimbing", "Carry"},
+         {"AttackTrigger", "Flying", "FlyDown"},
+         {"OnFootstep", "OnLand"}},
+        {"npc", {"Idle", "Walk", "Attack", "Free", "Carrying"}, {"Carry"}, {}, {}},
+        {"boss", {"Sleep", "Walk", "Attack"}, {}, {}, {}},
+        {"quest", {"Idle", "Wave"}, {}, {}, {}}};
+    for (const Expected& expected : cases) {
+        SCOPED_TRACE(expected.controller);
+        const AnimationController& controller = AnimationController::Load(expected.controller);
+        for (const char* state : expected.states) EXPECT_TRUE(Animator(expected.controller).HasState(state)) << state;
+        const auto parameter = [&](const char* name) {
+            const auto found = std::ranges::find(controller.parameters, name, &AnimationController::Parameter::name);
+            return found == controller.parameters.end() ? nullptr : &*found;
+        };
+        for (const char* name : expected.values) {
+            EXPECT_TRUE(parameter(name) && !parameter(name)->trigger) << name;
+        }
+        for (const char* name : expected.triggers) EXPECT_TRUE(parameter(name) && parameter(name)->trigger) << name;
+        for (const char* event : expected.events) {
+            EXPECT_TRUE(std::ranges::any_of(controller.clips, [&](const AnimationClip& clip) {
+                return std::ranges::find(clip.events, event, &AnimationClip::Event::name) != clip.events.end();
+            })) << event;
+        }
     }
 }
 
