@@ -48,6 +48,23 @@ protected:
         return kept;
     }
 
+    /// Takes a common brainrot from near the sleeping boss, and waits there.
+    bool IsHitStandingStill(Vec3 place) {
+        Warp(At(0, 40));
+        Until([] { return !RequirePlayer().IsStunned(); });
+        UntilAsleep();
+        Warp(place);
+        BrainRootController& loot = SpawnBrainrot(place);
+        Step(10);
+        Steal(loot);
+        const double end = Time::Now() + 10;
+        while (!RequirePlayer().IsStunned() && Time::Now() < end) Step();
+        const bool hit = RequirePlayer().IsStunned();
+        if (RequirePlayer().IsCarrying()) RequirePlayer().DeliverBrainRoot();
+        loot.DespawnBrainRot();
+        return hit;
+    }
+
     Ref<BossController> boss;
 };
 
@@ -109,18 +126,25 @@ TEST_F(Boss, OffersTheShieldWhenItIsDueAndIsKeptOffByIt) {
     UntilAsleep();
 }
 
-TEST_F(Boss, UsuallyMissesACommonThiefAndCatchesALegendaryOne) {
-    Begin();
-    int runs = 0, common = 0, legendary = 0;
-    for (const float x : {-60.f, -25.f, 30.f, 70.f}) {
-        for (const float z : {-35.f, -70.f, -105.f}) {
-            ++runs;
-            common += GetsAway(At(x, z), RarityBrainRoot::COMMON);
-            legendary += GetsAway(At(x, z), RarityBrainRoot::LEGENDARY);
+TEST_F(Boss, HitsOneWhoStandsStillUsuallyMissesACommonThiefAndCatchesALegendaryOne) {
+    // Each seed puts the boss to bed in other places.
+    constexpr uint64_t kSeeds[] = {1, 2, 3};
+    int runs = 0, still = 0, common = 0, legendary = 0;
+    for (const uint64_t seed : kSeeds) {
+        settings.seed = seed;
+        Begin();
+        for (const float x : {-30.f, 30.f}) still += IsHitStandingStill(At(x, -60));
+        for (const float x : {-60.f, -25.f, 30.f, 70.f}) {
+            for (const float z : {-35.f, -70.f, -105.f}) {
+                ++runs;
+                common += GetsAway(At(x, z), RarityBrainRoot::COMMON);
+                legendary += GetsAway(At(x, z), RarityBrainRoot::LEGENDARY);
+            }
         }
     }
-    EXPECT_GE(common, runs * 2 / 3);
-    EXPECT_LE(legendary, runs / 3);
+    EXPECT_EQ(still, 2 * std::size(kSeeds)) << "hits on one who stands still";
+    EXPECT_GE(common, runs * 2 / 3) << "escapes with a common one, of " << runs;
+    EXPECT_LE(legendary, runs / 3) << "escapes with a legendary one, of " << runs;
 }
 
 TEST_F(Boss, ThePlayerItFloorsLiesFlatStandsUpAgainAndCanLeaveEvenACorner) {

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundManager.h"
 #include "game/core/Events.h"
 #include "game/data/BrainRootDataController.h"
+#include "game/data/PlayerDataController.h"
 #include "game/modes/steal/DontWeakBrainrotManager.h"
 #include "game/world/area/PlayAreaController.h"
 #include "game/world/tutorial/LineDirectionSystem.h"
@@ -164,6 +165,22 @@ TEST_F(MainRoad, ASlotOnANewlyBoughtFloorSurvivesAPauseAndAKill) {
     EXPECT_EQ(withoutCoins(FilledSlots()), withoutCoins(saved));
     EXPECT_GE(FilledSlots()[0].Coins, saved[0].Coins);
     EXPECT_EQ(Coins(), balance);
+}
+
+TEST_F(MainRoad, AFloorIsSavedWithItsPayment) {
+    PlayAlone();
+    AddCoins(200'000);
+    Pause();
+    Resume();
+    Walk("Base0/Stair1");
+    Tap("unlockButton");
+    UntilPopup("WarningPopup");
+    Tap("WarningPopup/agreeButton");
+    UntilGone("WarningPopup");
+    KillAndRestart();
+    PlayAlone();
+    EXPECT_EQ(ServiceLocator::Resolve<PlayerDataController>().LevelBase(), 2);
+    EXPECT_EQ(Coins(), 200);
 }
 
 TEST_F(MainRoad, ALadderLeadsToAnUpperFloor) {

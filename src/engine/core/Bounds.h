@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,22 @@ struct Bounds {
     bool Overlaps(const Bounds& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
                min.y <= other.max.y && other.min.y <= max.y;
+    }
+
+    /// Whether the ray passes through it within `distance`.
+    bool IsPiercedBy(const Ray& ray, float distance) const {
+        float enter = 0, leave = distance;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = min[axis] - ray.origin[axis], high = max[axis] - ray.origin[axis];
+            const float pace = ray.direction[axis];
+            if (pace == 0) {
+                if (low > 0 || high < 0) return false;
+                continue;
+            }
+            enter = std::max(enter, std::min(low / pace, high / pace));
+            leave = std::min(leave, std::max(low / pace, high / pace));
+        }
+        return enter <= leave;
     }
 
     Bounds Grown(float margin) const { return {min - margin, max + margin}; }

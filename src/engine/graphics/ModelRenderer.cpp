@@ -22,10 +22,22 @@ Detail DetailFor(float apparent) {
 }
 
 /// A camera with a focus is pushed up to it by walls, and whoever stands there would fill the picture.
+constexpr float kLargestFaded = 7;
+
 float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
-    constexpr float kLargestFaded = 7, kGoneWithin = 1.2f, kWholeFrom = 2.8f;
+    constexpr float kGoneWithin = 1.2f, kWholeFrom = 2.8f;
     if (radius > kLargestFaded) return 1;
     return Clamp01((bounds.DistanceTo(eye) - kGoneWithin) / (kWholeFrom - kGoneWithin));
+}
+
+/// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
+/// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down. What
+/// is at the focus itself, such as the followed figure and what it holds, stays solid.
+float OpacityBetween(Vec3 eye, Vec3 focus, const Bounds& bounds, float radius) {
+    constexpr float kSeenThrough = 0.35f, kClearOfFocus = 2.5f, kReachOfSight = 2;
+    if (radius > kLargestFaded || bounds.DistanceTo(focus) < kClearOfFocus) return 1;
+    const float length = Distance(eye, focus);
+    return bounds.Grown(kReachOfSight).IsPiercedBy({eye, (focus - eye) / length}, length) ? kSeenThrough : 1;
 }
 
 }  // namespace
@@ -118,7 +130,10 @@ void ModelRenderer::Draw(DrawList& list) {
         MoveBoneObjects();
     }
     Material seen = material;
-    if (list.view.focus != list.view.eye) seen.tint.a *= OpacityNear(list.view.eye, bounds, radius);
+    if (list.view.focus != list.view.eye) {
+        seen.tint.a *=
+            OpacityNear(list.view.eye, bounds, radius) * OpacityBetween(list.view.eye, list.view.focus, bounds, radius);
+    }
     if (seen.tint.a > 0) list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
 }
 

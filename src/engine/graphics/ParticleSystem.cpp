@@ -116,8 +116,10 @@ void ParticleSystem::Draw(DrawList& list) {
 
         Color color = Lerp(particle.color, settings.endColor.value_or(particle.color), share);
         color.a *= Clamp01(0.3f + share / kFadeInShare) * Clamp01((1 - share) / kFadeOutShare);
-        // One that brushes the lens would cover the picture.
-        color.a *= Clamp01(list.DistanceTo(position) / (4 * reach) - 1);
+        // One that brushes the lens would cover the picture. Weather falls all round the camera, so it fades from
+        // farther away, before a flake looms over the player.
+        const float closest = settings.aroundCamera ? 8.f : 4.f, fading = settings.aroundCamera ? 12.f : 4.f;
+        color.a *= Clamp01((list.DistanceTo(position) / reach - closest) / fading);
         if (!(color.a > 0)) continue;
         const float angle = Radians(particle.angle + particle.spin * age);
         const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * reach;

@@ -36,21 +36,6 @@ std::vector<Collider*> Search(const btDbvt& tree, const btDbvt* secondTree, Laye
     return found;
 }
 
-bool Pierces(const Ray& ray, float distance, const Bounds& bounds) {
-    float enter = 0, leave = distance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = bounds.min[axis] - ray.origin[axis], high = bounds.max[axis] - ray.origin[axis];
-        const float pace = ray.direction[axis];
-        if (pace == 0) {
-            if (low > 0 || high < 0) return false;
-            continue;
-        }
-        enter = std::max(enter, std::min(low / pace, high / pace));
-        leave = std::min(leave, std::max(low / pace, high / pace));
-    }
-    return enter <= leave;
-}
-
 }  // namespace
 
 World::World()
@@ -81,7 +66,7 @@ std::vector<Collider*> World::Near(const Bounds& bounds, Filter filter) {
 std::vector<Collider*> World::Along(const Ray& ray, float radius, float distance, Filter filter) {
     FileQueued();
     return Search(*_solids, filter.triggers == Triggers::Include ? _triggers.get() : nullptr, filter.layers,
-                  [&](const Bounds& other) { return Pierces(ray, distance, other.Grown(radius)); });
+                  [&](const Bounds& other) { return other.Grown(radius).IsPiercedBy(ray, distance); });
 }
 
 std::vector<Collider*> World::TriggersNear(const Bounds& bounds) {

@@ -187,6 +187,27 @@ TEST_F(DrawListTest, AFigureFadesAsAFollowingCameraIsPushedIntoIt) {
     EXPECT_TRUE(Seen().meshes.empty());
 }
 
+TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
+    camera.focus = Vec3(0, 0, 30);
+    const struct {
+        Vec3 position;
+        bool seenThrough;
+    } cases[] = {
+        {{0, 0, 15}, true},     // In the way.
+        {{3.5f, 1, 20}, true},  // Near enough to the line of sight to hide a body that lies around the focus.
+        {{7, 0, 15}, false},    // Beside it.
+        {{0, 0, 40}, false},    // Behind what is followed.
+        {{0, 0, 31}, false},    // At the focus, as what the followed figure holds.
+    };
+    for (const auto& [position, seenThrough] : cases) {
+        Object& ball = Ball(position).GetObject();
+        const float alpha = Seen().meshes.at(0).material.tint.a;
+        EXPECT_EQ(alpha < 1, seenThrough) << position.x << ", " << position.z;
+        EXPECT_GT(alpha, 0.3f);
+        ball.SetActive(false);
+    }
+}
+
 TEST_F(DrawListTest, StoppedParticlesLiveOutAndLeaveTheGamesRollsAlone) {
     Random untouched = Rng();
     auto& system = Object::Create("effect").Add<ParticleSystem>(ParticleSettings{.rate = 30, .cone = 90});

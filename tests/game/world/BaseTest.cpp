@@ -7,6 +7,9 @@
 #include "game/modes/steal/StealModeManager.h"
 #include "game/world/base/BaseController.h"
 #include "game/world/base/BaseManager.h"
+#include "game/world/base/BaseUnlocks.h"
+#include "game/world/base/FloorController.h"
+#include "game/world/base/LadderController.h"
 #include "game/world/npc/NpcController.h"
 #include "support/StealTest.h"
 
@@ -29,6 +32,50 @@ protected:
         ASSERT_TRUE(RequirePlayer().IsCarrying());
     }
 };
+
+TEST_F(BaseTest, FiveNamedBasesOfThreeFloorsStandInARowAndOnlyThePlayersTakesWhatIsCarriedHome) {
+    Play(GameMode::DontWakeBrainrot);
+    const std::vector<Object*> bases = FindAll("#BaseController");
+    ASSERT_EQ(bases.size(), 5u);
+    std::set<std::string> names;
+    for (const Object* base : bases) {
+        SCOPED_TRACE(base->Path());
+        const auto floors = base->GetAllInChildren<FloorController>(Inactive::Include);
+        ASSERT_EQ(floors.size(), 3u);
+        for (const auto& floor : floors) {
+            EXPECT_GE(floor->GetObject().GetAllInChildren<SlotController>(Inactive::Include).size(), 8u);
+        }
+        EXPECT_FALSE(base->GetAllInChildren<LadderController>(Inactive::Include).empty());
+        EXPECT_TRUE(Find(base->Path() + "/Floor1/BasementDoor").IsUnder(*base));
+        EXPECT_TRUE(Find(base->Path() + "/Floor1/YourBaseText").IsUnder(*base));
+        names.insert(base->Require<BaseController>().YourBaseText->text);
+        EXPECT_EQ(base->Get<BaseUnlockFloor>() != nullptr, base->name == "Base0");
+        const auto* upgrade = base->GetInChildren<UpgradeBaseController>(Inactive::Include);
+        ASSERT_TRUE(upgrade);
+        EXPECT_FALSE(upgrade->GetObject().IsActive()) << "floors are bought at the stairs";
+    }
+    EXPECT_EQ(names.size(), 5u) << "each has its own name";
+    const std::vector<Object*> homeGates = FindAll("@GateBase");
+    ASSERT_EQ(homeGates.size(), 1u);
+    EXPECT_TRUE(homeGates[0]->IsUnder(Find("Bases/Base0")));
+}
+
+TEST_F(BaseTest, EachRivalBaseHasItsRivalAndEveryJobIsTaken) {
+    Play(GameMode::DontWakeBrainrot);
+    std::multiset<int> bases;
+    int chasers = 0, baseThieves = 0, areaThieves = 0;
+    for (const Object* object : FindAll("#NpcController")) {
+        const auto& rival = object->Require<NpcController>();
+        bases.insert(rival.IdBase);
+        chasers += rival.isChasePlayer;
+        baseThieves += rival.isStealPlayerBrainrot && !rival.isStealAreaBrainrot;
+        areaThieves += rival.isStealPlayerBrainrot && rival.isStealAreaBrainrot;
+    }
+    EXPECT_EQ(bases, (std::multiset<int>{1, 2, 3, 4}));
+    EXPECT_GE(chasers, 1);
+    EXPECT_GE(baseThieves, 1);
+    EXPECT_GE(areaThieves, 1);
+}
 
 TEST_F(BaseTest, ARivalDoesNotHuntForEverAfterLootThatWasLostOnTheWay) {
     Play(GameMode::DontWakeBrainrot);
