@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
@@ -110,6 +111,39 @@ TEST_F(Resilience, SpoiledFilesNeverStopTheGame) {
         ASSERT_NO_THROW(Enter(vandal.random.Pick(kGameModes))) << victim << ": " << spoiled.substr(0, 4000);
         Quit();
     }
+}
+
+TEST_F(Resilience, AFullDiskLosesNothingThatWasSavedBefore) {
+    auto saved = FilesOfAVeteran();
+    saved.erase("remote.json");
+    const auto expectSaved = [&] {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(DataFolder())) {
+            const std::string name = file.path().filename();
+            if (file.path().extension() == ".jsonl" || file.path().extension() == ".tmp") continue;
+            names.insert(name);
+            EXPECT_TRUE(saved.contains(name) && ReadFile(file) == saved.at(name)) << name << " has changed";
+        }
+        EXPECT_EQ(names.size(), saved.size()) << "files are missing";
+    };
+    {
+        // Not a byte more fits: every save, every line of the event logs and every retry fails.
+        const FullDisk full(0);
+        Restart();
+        Play(GameMode::DontWakeBrainrot);
+        AddCoins(1'000'000);
+        Monkey(*this, 3, GameMode::DontWakeBrainrot).Play(120);
+        Pause();
+        Resume();
+        Quit();
+    }
+    expectSaved();
+
+    Restart();
+    Play(GameMode::DontWakeBrainrot);
+    AddCoins(1'000'000);
+    Quit();
+    EXPECT_NE(ReadFile(fs::path(DataFolder()) / "player.data"), saved.at("player.data")) << "the disk has room again";
 }
 
 TEST_F(Resilience, AKillWhileSavingLeavesEachFileAsBeforeOrAfter) {

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <nlohmann/json.hpp>
-
-#include <csignal>
 
 #include "engine/storage/CheckedJson.h"
 #include "engine/storage/Preferences.h"
@@ -16,24 +13,6 @@ namespace {
 using namespace engine;
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-/// While it lives, writes fail after a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{1000, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before{};
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class StorageTest : public EngineTest {
 protected:
