@@ -56,6 +56,10 @@ void RegisterContent() {
 
 }  // namespace
 
+std::string BuildVersion() {
+    return BRAINROT_VERSION;
+}
+
 void StartGame(const GameOptions& options) {
     RegisterContent();
     StartMonetization(options);

@@ -8,12 +8,15 @@
 
 namespace content {
 
+/// The version of this build, as `--version` prints it.
+std::string BuildVersion();
+
 /// What a run of the game may be told from outside.
 struct GameOptions {
     /// The file or URL of the remote values; empty for assets/remote-config.json.
     std::string remoteConfig;
-    std::string appVersion = "1.0.0";  ///< The remote switches each name the one version in which they are on.
-    bool requireConsent = false;       ///< Asks for consent even where assets/services.json does not.
+    std::string appVersion = BuildVersion();  ///< The remote switches each name the one version in which they are on.
+    bool requireConsent = false;              ///< Asks for consent even where assets/services.json does not.
     /// Makes the client that fetches a URL; without one only a file can be read.
     std::function<std::unique_ptr<services::Http>()> makeHttp;
 };

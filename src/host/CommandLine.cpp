@@ -6,6 +6,8 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "content/Game.h"
+
 namespace host {
 namespace {
 
@@ -27,7 +29,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
     : _parser(std::make_unique<CLI::App>(description, program)) {
-    _parser->set_version_flag("--version", program + " " VERSION);
+    _parser->set_version_flag("--version", program + " " + content::BuildVersion());
     _parser->add_option("--data-dir", options.dataFolder, "Where saves and preferences live")->type_name("DIR");
     _parser->add_option("--remote-config", options.remoteConfig, "Where the remote values come from")
         ->type_name("FILE_OR_URL");
