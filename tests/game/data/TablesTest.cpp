@@ -17,8 +17,9 @@ protected:
     void CheckItems(size_t count, bool firstIsOwned = false) {
         const auto& configs = Boot<Service>().Configs();
         ASSERT_EQ(configs.size(), count);
-        int price = -1;
+        int price = -1, id = 0;
         for (const ItemConfig& config : configs) {
+            EXPECT_EQ(config.ID, ++id) << config.name;
             EXPECT_GT(config.price, std::exchange(price, config.price)) << config.name;
             EXPECT_EQ(config.unLocked, firstIsOwned && config.ID == 1) << config.name;
             EXPECT_TRUE(HasModel(config.model)) << config.name;
@@ -26,19 +27,21 @@ protected:
     }
 };
 
-TEST_F(TablesTest, ItemsHaveModelsAndRisingPrices) {
+TEST_F(TablesTest, ItemsAreNumberedInOrderWithModelsAndRisingPrices) {
     CheckItems<SkinShopDataController>(12, true);
     CheckItems<WingDataController>(25);
     CheckItems<PetDataController>(31);
     CheckItems<GearDataController>(5);
 }
 
-TEST_F(TablesTest, EveryVariantHasEveryRarityAndRarerIsWorthMore) {
+TEST_F(TablesTest, EveryVariantIsNumberedInOrderHasEveryRarityAndRarerIsWorthMore) {
     const auto& brainrots = Boot<BrainRootDataController>();
     const auto income = [](const BrainRootConfig* config) { return config->levelConfigs.Row(1).MoneyPerSecond; };
     for (const BrainRootSource source : kTabledSources) {
         SCOPED_TRACE(ToString(source));
         EXPECT_EQ(brainrots.CountAllBrainRot(source), 44);
+        int id = 0;
+        for (const BrainRootConfig& kind : brainrots.GetBrainRootConfigsBySource(source)) EXPECT_EQ(kind.ID, ++id);
         int bestSoFar = 0;
         for (int rarity = 0; rarity < kRarityCount; ++rarity) {
             const auto kinds = brainrots.GetBrainRootConfigsByRare(source, RarityBrainRoot(rarity));

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@ namespace {
 using services::AdFormat;
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pointwise;
 
@@ -308,6 +310,24 @@ TEST_F(AdsTest, FailedDisplayLeavesNoAdShowingAndLoadsAgain) {
         EXPECT_TRUE(Network().IsReady(format));
     }
     EXPECT_EQ(granted, 0);
+}
+
+TEST_F(AdsTest, RequestThatThrowsIsLoggedAndGrantsNothing) {
+    Boot();
+    log::Settings().enabled = true;
+    std::vector<std::string> errors;
+    log::Settings().onLine.Connect(*this, [&errors](log::Level level, const std::string& line) {
+        if (level == log::Level::Error) errors.push_back(line);
+    });
+    MAXManager::Instance()->GetObject().Destroy();
+    Step();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(TryRewarded());
+    EXPECT_FALSE(TryInterstitial());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, ElementsAre("Show RV Ads: gift", HasSubstr("reference to nothing"), "Show Inter Ads: shop",
+                                    HasSubstr("reference to nothing")));
+    EXPECT_EQ(granted + refused, 0);
 }
 
 }  // namespace
