@@ -2,6 +2,7 @@
 
 #include "game/monetization/Extensions.h"
 #include "game/monetization/FireBaseHandle.h"
+#include "game/world/player/ThirdPersonController.h"
 #include "host/CurlHttp.h"
 #include "host/LoopbackServer.h"
 #include "support/GameTest.h"
@@ -57,6 +58,12 @@ protected:
         game::Extensions::ShowRewardVideo(*this, "test", [&] { rewarded = true; });
         WatchAd();
         EXPECT_TRUE(rewarded);
+        Play(game::GameMode::DontWakeBrainrot);
+        const engine::Vec3 start = harness::RequirePlayer().Position();
+        Stick({0, 1});
+        Wait(1);
+        Stick({0, 0});
+        EXPECT_GT(glm::distance(harness::RequirePlayer().Position(), start), 10);
     }
 
     bool fetchIsOver = false;
