@@ -43,6 +43,7 @@ void FireBaseHandle::Initialized() {
 }
 
 void FireBaseHandle::OnDependenciesChecked(DependencyStatus status) {
+    _dependencyStatus = status;
     if (status != DependencyStatus::Available) {
         return log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
     }

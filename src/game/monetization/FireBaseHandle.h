@@ -61,6 +61,8 @@ private:
     void OnActivated();
     void ApplyReviewMode();
 
+    /// The result of the dependency check, once it has come.
+    services::DependencyStatus _dependencyStatus = services::DependencyStatus::UnavailableOther;
     bool _isLoadedRemoteConfig = false;
     AdsMonetizeModel _monetizeModel;
     game::MinigameRemoteConfigs _minigameRemoteConfigs;
