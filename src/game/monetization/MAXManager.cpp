@@ -252,7 +252,10 @@ void MAXManager::HideBanner() {
 
 void MAXManager::SetUpMREC() {
     services::AdEvents& events = Network().events[AdFormat::MediumRectangle];
-    events.loaded.Connect(*this, [] { log::Info("MRec ad loaded"); });
+    events.loaded.Connect(*this, [this] {
+        _mrecInitialized = true;
+        log::Info("MRec ad loaded");
+    });
     events.loadFailed.Connect(
         *this, [](const std::string& error) { log::Info("MRec ad failed to load with error code: {}", error); });
     events.clicked.Connect(*this, [] {

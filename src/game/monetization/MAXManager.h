@@ -99,6 +99,7 @@ private:
     Request _rewarded;
     Pacing _rewardPacing;
     Pacing _appOpenPacing;
+    bool _mrecInitialized = false;  ///< A medium rectangle has loaded.
     bool _isMRECShowing = false;
 };
 
