@@ -77,7 +77,7 @@ void AddFilters(CollectionPopup& popup, Object& side) {
 
 void BuildCollection(Object& root) {
     const PopupFrame frame =
-        Popup(root, {.title = "Collection", .size = {1720, 840}, .ribbon = kPurple, .showsMediumRectangle = false});
+        Popup(root, {.title = "Album", .size = {1720, 840}, .ribbon = kPurple, .showsMediumRectangle = false});
     auto& popup = root.Add<CollectionPopup>();
     popup.closeButton = frame.closeButton;
     popup.scroller = ScrollList(frame.body, "scroller", Inset(kFiltersWidth + 20, 0, 0, 0));
