@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/find/ToyTownPlan.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
@@ -105,6 +106,17 @@ TEST_P(FindMapsTest, TheCluesOnTheMapSpellTheVaultCode) {
         }
     }
     EXPECT_EQ(spelt, code);
+}
+
+TEST_F(GameTest, ToyTownLeavesNoAlleyBetweenTheHedgeMazeAndItsEdge) {
+    // In a gap this narrow the camera ends up buried in the hedge.
+    Play(GameMode::FindTheBrainrot1);
+    const auto open = [](Vec3 place) {
+        return physics::OverlapBox(place, {1, 2, 1}, kNoRotation, {layers::kSolid}).empty();
+    };
+    std::vector<Vec3> behindTheMaze;
+    for (float z = -60; z <= 60; z += 10) behindTheMaze.push_back({content::town::kEdge - 1.5f, 2.5f, z});
+    EXPECT_THAT(Those(behindTheMaze, open), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

@@ -110,7 +110,8 @@ void AddHedgeMaze(Town& town) {
                                     "# ##### ##### #",  //
                                     "#    b#      f#",  //
                                     "###############"},
-                           .corner = {142, 0, -65},
+                           // Its outer wall stands on the town's edge, which leaves no alley behind it.
+                           .corner = {kEdge - 130, 0, -65},
                            .height = 9,
                            .look = Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.25f, Color::Hex(0x38b552))});
     for (const Vec3 place : marks['b']) town.Hide(place);
@@ -123,7 +124,7 @@ void AddHedgeMaze(Town& town) {
     town.kit.ClueSign(middle + Vec3(-19, 0, 0), 90, "Bank code\n5 3 ? ?");
     town.kit.GachaBox(middle + Vec3(0, 0, 18), 90);
     town.Gateway({{139, 0, 0}, -90}, "MAZE", kGreen);
-    town.Patch({}, {124, 0, 0}, {38, 12}, Patterned(kSand, Pattern::Bricks, 4));
+    town.Patch({}, {125.5f, 0, 0}, {41, 12}, Patterned(kSand, Pattern::Bricks, 4));
 }
 
 }  // namespace
