@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "content/find/ToyTownPlan.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
@@ -117,6 +118,18 @@ TEST_F(GameTest, ToyTownLeavesNoAlleyBetweenTheHedgeMazeAndItsEdge) {
     std::vector<Vec3> behindTheMaze;
     for (float z = -60; z <= 60; z += 10) behindTheMaze.push_back({content::town::kEdge - 1.5f, 2.5f, z});
     EXPECT_THAT(Those(behindTheMaze, open), IsEmpty());
+}
+
+TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
+    // A snowy pine on Candy Peaks, with the player just past it, once filled the screen.
+    Play(GameMode::FindTheBrainrot3);
+    const Vec3 tree{-76, 0, 132};
+    Warp({-86, 0, 135});
+    Look(270, 10);
+    Wait(1);
+    const auto across = [](Vec3 place) { return Vec3(place.x, 0, place.z); };
+    const Vec3 player = across(RequirePlayer().Position());
+    EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

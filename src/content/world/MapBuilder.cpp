@@ -19,6 +19,17 @@ constexpr float kLadderWidth = 4;
 constexpr float kFenceThickness = 8;  ///< Of the walls around a map.
 constexpr float kLargestShadow = 8;   ///< Bigger things are landscape, and cast none.
 constexpr float kSmallestSolid = 1;   ///< The parts of a prop that are no wider than this are only drawn.
+constexpr float kStemReach = 1.2f;    ///< What lies further out from a stem's axis is its crown.
+constexpr float kCrownShare = 0.7f;   ///< Of the width around the crown, what its leaves fill.
+
+/// Around what spreads out from a stem, in the model's own space; empty for a bare pole.
+Bounds CrownOf(const Model& model) {
+    Bounds crown;
+    for (const Vertex& vertex : model.meshes.Get(Detail::Coarse)->vertices) {
+        if (std::hypot(vertex.position.x, vertex.position.z) > kStemReach) crown.Add(vertex.position);
+    }
+    return crown;
+}
 
 void AddSkin(Object& object, Part part) {
     part.shape.bevel = 0;
@@ -96,6 +107,13 @@ void MapBuilder::SolidProp(const std::string& name, Vec3 position, float yaw, fl
 void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float scale) {
     Prop(name, position, yaw, scale);
     Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
+    // A camera behind the crown would show nothing but leaves, so the crown keeps it out; bodies pass through.
+    const Bounds crown = CrownOf(Model::Load("scenery/" + name));
+    if (crown.IsEmpty()) return;
+    const Vec3 size = crown.Size() * Vec3(kCrownShare, 1, kCrownShare);
+    Object& block = Block(position + Euler(0, yaw, 0) * crown.Centre() * scale, size * scale, {0, yaw, 0});
+    block.name = "Crown";
+    block.layer = layers::kCrown;
 }
 
 void MapBuilder::Animated(const std::string& name, Vec3 position, float yaw, float scale) {

@@ -15,9 +15,12 @@ inline constexpr Layer kBrainrot = 8;
 inline constexpr Layer kPreview = 9;    ///< Seen only by the shop's preview camera.
 inline constexpr Layer kBoundary = 10;  ///< Unseen walls, which stop bodies but not the camera.
 inline constexpr Layer kRagdoll = 11;
+inline constexpr Layer kCrown = 12;  ///< Unseen, and stops the camera alone: the crowns of trees.
 
-/// What a character stands on and the camera stays out of.
+/// What a character stands on.
 inline constexpr LayerMask kGround{kDefaultLayer};
+/// What the camera stays out of.
+inline constexpr LayerMask kOpaque{kDefaultLayer, kCrown};
 /// What stops characters and loose bodies.
 inline constexpr LayerMask kSolid{kDefaultLayer, kBoundary};
 

@@ -15,7 +15,7 @@ public:
     float minY = -60;  ///< Pitch limits.
     float maxY = 60;
     float collisionOffset = 0.2f;  ///< Kept from a wall, along its normal.
-    LayerMask collisionLayers = layers::kGround;
+    LayerMask collisionLayers = layers::kOpaque;
     float smoothSpeed = 1000;  ///< The inverse of the smoothing time.
 
     void SetTarget(Object& object) { target = object; }
