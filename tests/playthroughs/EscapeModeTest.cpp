@@ -251,6 +251,28 @@ TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
     Wait(1);
     EXPECT_TRUE(wave->IsActive());
     EXPECT_LT(wave->Position().z, -100);
+
+    // An empty table sends none.
+    StopWaves();
+    const size_t made = Manager().waveObjs.size();
+    Wait(3 * table.spawnPerTime);
+    EXPECT_EQ(Manager().waveObjs.size(), made);
+    EXPECT_TRUE(std::ranges::none_of(Manager().waveObjs, [](const auto& each) { return each->IsActive(); }));
+}
+
+TEST_F(EscapeMode, TheSlotGuideLeadsToTheFreeSlotNearestThePlayer) {
+    PlayCalm();
+    SlotController& left = PlayerSlot(0);
+    SlotController& right = PlayerSlot(7);
+    for (size_t slot = 1; slot < 7; ++slot) StealTest::Stock(PlayerSlot(slot));
+    Steal(Freshest(0));
+    const Vec3 gate = Find("@GateBase").Position();
+    for (const SlotController* nearest : {&left, &right, &left}) {
+        // Far enough for the line to show.
+        Warp(Lerp(nearest->Position(), gate, 0.4f));
+        Wait(5.2f);
+        EXPECT_EQ(LineDirectionSystem::Instance()->Target().Get(), &nearest->GetObject());
+    }
 }
 
 TEST_F(EscapeMode, AThiefRaidsThePoolsOfItsSpeedWhichRefillAndAWaveSendsItHome) {
@@ -314,6 +336,7 @@ TEST_F(EscapeMode, TheGuideLeadsToTheShopWhichOpensOnceAVisit) {
     Back();
     Wait(3);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(Stock(0), Contains(LineDirectionSystem::Instance()->Target().Get()));
 
     Walk(Manager().beginPos->Position());
