@@ -392,13 +392,15 @@ TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
     PassGateTo(kEscape);
     expectHoldings(1000, 2);
 
-    Restart();
+    KillAndRestart();
     Play(kMainMode);
     expectHoldings(77, 1);
     UntilVisible("homeButton");
     Tap("homeButton");
     Play(kEscape);
     expectHoldings(1000, 2);
+    PassGateTo(kMainMode);
+    expectHoldings(77, 1);
 }
 
 TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
