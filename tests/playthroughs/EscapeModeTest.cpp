@@ -59,15 +59,47 @@ protected:
         return wave;
     }
 
-    static Vec3 Shelter() { return OnLane(ZoneStart(1) + 12, content::escape::kLaneHalfWidth + 5); }
+    /// The one on the beach side of a zone.
+    static Vec3 Shelter(int zone = 1) { return OnLane(ZoneStart(zone) + 12, content::escape::kLaneHalfWidth + 5); }
 
-    /// Waits as a careful player does, until no wave will be in the zone for that long.
-    void WaitForGap(int zone, float seconds) {
+    /// No wave will be in the zone for that long.
+    static bool IsGap(int zone, float seconds) {
         const auto threatens = [&](const Ref<TsunamiModel>& wave) {
             const float z = wave->Position().z;
             return wave->IsActive() && z < ZoneStart(zone) + 40 && z + wave->speed * seconds > ZoneStart(zone + 1);
         };
-        Until([&] { return std::ranges::none_of(Manager().waveObjs, threatens); }, 30, "a gap between the waves");
+        return std::ranges::none_of(Manager().waveObjs, threatens);
+    }
+
+    /// Waits as a careful player does, a minute at most, for such a gap.
+    void WaitForGap(int zone, float seconds) {
+        Until([&] { return IsGap(zone, seconds); }, kPatience, "a gap between the waves");
+    }
+
+    /// Plays at that speed number as a careful player does: from shelter to shelter in gaps, and at the shelter before
+    /// the zone waits a minute at most for a gap long enough to fetch one of its brainrots and reach the next shelter.
+    bool FetchesCarefully(int zone, int speedNumber) {
+        PlayAlone(kEscape);
+        const UpgradeSpeedEntity& gainOne = Manager().upgradeConfigs.upgradeSpeeds.at(0);
+        const float bonus = gainOne.speedMultiply / gainOne.speedGain * static_cast<float>(speedNumber - 1);
+        Manager().UpdatePlayerUpgradeSpeedNbr(speedNumber - EscapeTsunamiForBrainrotsManager::PlayerUpgradeSpeedNbr(),
+                                              bonus - Manager().PlayerSpeedBonus());
+        const float speed = RequirePlayer().moveSpeed + Manager().PlayerSpeedBonus();
+        const auto dash = [speed](int to) { return content::escape::kZoneLengths[to] / speed + 2; };
+        Walk(OnLane(8));
+        for (int passed = 0; passed < zone; ++passed) {
+            WaitForGap(passed, dash(passed));
+            Walk(Shelter(passed + 1));
+        }
+        const double end = Time::Now() + kPatience;
+        while (!IsGap(zone, dash(zone))) {
+            if (Time::Now() > end) return false;
+            if (Time::Scale() == 0) Back();
+            Step();
+        }
+        Steal(Freshest(zone));
+        Walk(Shelter(zone + 1));
+        return RequirePlayer().IsCarrying();
     }
 
     void EnterShop() {
@@ -128,6 +160,22 @@ TEST_F(EscapeMode, ACarefulPlayerFetchesFromTheFirstTwoPoolsWhichRefill) {
     EXPECT_EQ(FilledSlots().size(), 2u);
 }
 
+TEST_F(EscapeMode, TheThirdPoolIsTooFarForTheFirstSpeedButNotForOneThatWasBought) {
+    constexpr int kRuns = 6, kBought = 11;
+    std::array<int, 3> fetched{};
+    for (int run = 1; run <= kRuns; ++run) {
+        settings.seed = run;
+        for (const auto& [zone, speedNumber, count] :
+             {std::tuple(1, 1, &fetched[0]), {2, 1, &fetched[1]}, {2, kBought, &fetched[2]}}) {
+            Restart();
+            *count += FetchesCarefully(zone, speedNumber);
+        }
+    }
+    EXPECT_EQ(fetched[0], kRuns);
+    EXPECT_LE(fetched[1], kRuns / 2);
+    EXPECT_GE(fetched[2], kRuns - 1);
+}
+
 TEST_F(EscapeMode, AWaveCostsTheBrainrotWhichIsReplacedWhenItsLifeEnds) {
     PlayCalm();
     int hits = 0;
@@ -185,8 +233,11 @@ TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
     WaveEscapeConfigs& table = Manager().waveConfigs;
     for (WaveEntity& entry : table.waveConfigs) entry.spawnRate = entry.level == HardLevel::Fast;
     Wait(100);
-    // A fast wave is under way for less than two intervals; the scene's first was drawn from the shipped weights.
-    EXPECT_LE(Manager().waveObjs.size(), 3u);
+    // No more fast waves than can be under way at once, and the scene's first, which was drawn from the shipped
+    // weights.
+    const float fastSpeed = table.speedBase * table.waveConfigs[3].multiplier;
+    const float journey = Distance(Manager().waveStartPos->Position(), Manager().waveEndPos->Position()) / fastSpeed;
+    EXPECT_LE(Manager().waveObjs.size(), 1 + std::ceil(journey / table.spawnPerTime));
 
     const Ref<TsunamiModel> wave = Manager().waveObjs.back();
     Until([&] { return wave->IsActive() && wave->Position().z < -1000; });
@@ -200,6 +251,28 @@ TEST_F(EscapeMode, WavesComeByWeightAtTheirClassSpeedAndAreReused) {
     Wait(1);
     EXPECT_TRUE(wave->IsActive());
     EXPECT_LT(wave->Position().z, -100);
+
+    // An empty table sends none.
+    StopWaves();
+    const size_t made = Manager().waveObjs.size();
+    Wait(3 * table.spawnPerTime);
+    EXPECT_EQ(Manager().waveObjs.size(), made);
+    EXPECT_TRUE(std::ranges::none_of(Manager().waveObjs, [](const auto& each) { return each->IsActive(); }));
+}
+
+TEST_F(EscapeMode, TheSlotGuideLeadsToTheFreeSlotNearestThePlayer) {
+    PlayCalm();
+    SlotController& left = PlayerSlot(0);
+    SlotController& right = PlayerSlot(7);
+    for (size_t slot = 1; slot < 7; ++slot) StealTest::Stock(PlayerSlot(slot));
+    Steal(Freshest(0));
+    const Vec3 gate = Find("@GateBase").Position();
+    for (const SlotController* nearest : {&left, &right, &left}) {
+        // Far enough for the line to show.
+        Warp(Lerp(nearest->Position(), gate, 0.4f));
+        Wait(5.2f);
+        EXPECT_EQ(LineDirectionSystem::Instance()->Target().Get(), &nearest->GetObject());
+    }
 }
 
 TEST_F(EscapeMode, AThiefRaidsThePoolsOfItsSpeedWhichRefillAndAWaveSendsItHome) {
@@ -263,6 +336,7 @@ TEST_F(EscapeMode, TheGuideLeadsToTheShopWhichOpensOnceAVisit) {
     Back();
     Wait(3);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(Stock(0), Contains(LineDirectionSystem::Instance()->Target().Get()));
 
     Walk(Manager().beginPos->Position());
@@ -318,13 +392,15 @@ TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
     PassGateTo(kEscape);
     expectHoldings(1000, 2);
 
-    Restart();
+    KillAndRestart();
     Play(kMainMode);
     expectHoldings(77, 1);
     UntilVisible("homeButton");
     Tap("homeButton");
     Play(kEscape);
     expectHoldings(1000, 2);
+    PassGateTo(kMainMode);
+    expectHoldings(77, 1);
 }
 
 TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {

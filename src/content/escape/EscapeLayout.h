@@ -20,8 +20,9 @@ inline constexpr float kLaneHalfWidth = 30;
 inline constexpr float kShelterLength = 26;
 inline constexpr float kShelterDepth = 22;
 
-/// Each is a longer dash between shelters than the one before, which is what makes speed worth buying.
-inline constexpr std::array<float, game::kRarityCount> kZoneLengths{100, 110, 140, 170, 200, 230, 260, 300};
+/// Each is a longer dash between shelters than the one before. The first two suit the first speed; from the third on a
+/// dash at that speed takes longer than the waves mostly leave, which is what makes speed worth buying.
+inline constexpr std::array<float, game::kRarityCount> kZoneLengths{100, 110, 255, 285, 315, 345, 370, 400};
 
 /// The z at which a zone begins; the first does at the beach.
 constexpr float ZoneStart(int zone) {

@@ -17,8 +17,8 @@ namespace {
 
 using namespace game;
 
-constexpr float kWaveSpeed = 70;
-constexpr float kWaveInterval = 8;
+constexpr float kWaveSpeed = 100;
+constexpr float kWaveInterval = 5;
 constexpr float kWaveBirth = kLaneEnd - 70;
 constexpr float kWaveDeath = -12;  ///< Its front then just fails to reach the beach.
 constexpr float kWaveRange = 1500;
@@ -37,9 +37,9 @@ WaveEntity WaveClass(HardLevel level, std::string name, float multiplier, float 
 
 /// The slowest still gains on a player at the first speed.
 std::vector<WaveEntity> WaveClasses() {
-    return {WaveClass(HardLevel::SuperSlow, "Super Slow", 0.6f, 2), WaveClass(HardLevel::Slow, "Slow", 0.85f, 3),
-            WaveClass(HardLevel::Normal, "Normal", 1.15f, 3), WaveClass(HardLevel::Fast, "Fast", 1.6f, 1.5f),
-            WaveClass(HardLevel::TheFlash, "Lightning", 2.4f, 0.5f)};
+    return {WaveClass(HardLevel::SuperSlow, "Super Slow", 0.8f, 2), WaveClass(HardLevel::Slow, "Slow", 0.95f, 3),
+            WaveClass(HardLevel::Normal, "Normal", 1.15f, 3), WaveClass(HardLevel::Fast, "Fast", 1.4f, 1.5f),
+            WaveClass(HardLevel::TheFlash, "Lightning", 1.8f, 0.5f)};
 }
 
 /// Lets the picture of a wave rise out of the sea, and slump as it runs onto the beach.
