@@ -69,6 +69,22 @@ TEST_F(PlayAreaTest, WhatIsDroppedCanBeTakenAgainOnTheSpot) {
     EXPECT_FALSE(brainrot.stealCanvas->IsActive()) << "it is not offered to one who was thrown out of reach";
 }
 
+TEST_F(PlayAreaTest, TheButtonComesOnceTheHandsAreFreeWithoutLeavingTheBox) {
+    PlayAlone();
+    ClearStock();
+    BrainRootController& first = SpawnBrainrot(kNearGate);
+    BrainRootController& second = SpawnBrainrot(kNearGate + kForward * 20.f);
+    Steal(first);
+    Walk(second.GetObject());
+    Wait(0.5f);
+    EXPECT_FALSE(IsVisible(second.stealButton->GetObject())) << "nothing is offered to full hands";
+
+    Tap("dropButton");
+    Until([&] { return IsVisible(second.stealButton->GetObject()); }, 1, "the steal button of the one beside");
+    Tap(second.stealButton->GetObject());
+    EXPECT_EQ(RequirePlayer().CarriedBrainRoot().Get(), &second);
+}
+
 TEST_F(PlayAreaTest, APooledBrainrotCarriesNothingOver) {
     PlayAlone();
     ClearStock();

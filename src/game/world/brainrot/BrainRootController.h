@@ -45,6 +45,7 @@ public:
     /// Offers the steal button to a player who has empty hands, unless it is taken or stands in a slot.
     void ShowButton(ThirdPersonController& player);
     void HideButton();
+    bool IsButtonShown() const { return stealCanvas->IsActiveSelf(); }
     void ShowButtonForWish();
 
     /// Runs the lifetime on from what is left; one that never had a lifetime gets a fresh one.

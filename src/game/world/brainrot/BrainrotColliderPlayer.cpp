@@ -23,6 +23,11 @@ void BrainrotColliderPlayer::OnPlayerEnter(ThirdPersonController& player) {
     }
 }
 
+void BrainrotColliderPlayer::OnTriggerStay(Collider& other) {
+    if (!_isTrigger || FindTheBrainrotManager::Instance() || _brainRootController->IsButtonShown()) return;
+    if (ThirdPersonController* player = PlayerOf(other)) _brainRootController->ShowButton(*player);
+}
+
 void BrainrotColliderPlayer::AnnounceFind(bool isNew, bool inHiddenPlace) const {
     const BrainRootConfig& config = _brainRootController->Config();
     const Ref<HomeViewController> hud = GameSingleton::Instance()->homeViewController;

@@ -8,6 +8,9 @@ namespace game {
 class BrainrotColliderPlayer : public PlayerTrigger {
 public:
     void OnDespawn() override { _isTrigger = false; }
+    /// Offers the button again to a player who stays in the box once their hands are free: one who came in carrying,
+    /// or whose catch was refused, gets no new entry until they leave.
+    void OnTriggerStay(Collider& other) override;
 
 protected:
     void OnCreate() override;
