@@ -1,6 +1,7 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/modes/escape/BrainrotPool.h"
@@ -401,6 +402,18 @@ TEST_F(EscapeMode, EachModeKeepsItsOwnCoinsSlotsAndCollection) {
     expectHoldings(1000, 2);
     PassGateTo(kMainMode);
     expectHoldings(77, 1);
+}
+
+TEST_F(EscapeMode, ABrainrotReachedWithFullHandsIsOfferedOnceTheyAreFree) {
+    PlayCalm();
+    BrainRootController& first = SpawnBrainrot(OnLane(10));
+    BrainRootController& second = SpawnBrainrot(OnLane(30));
+    Steal(first);
+    Walk(second.GetObject());
+    Tap("dropButton");
+    Until([&] { return IsVisible(second.stealButton->GetObject()); }, 1, "the steal button of the one beside");
+    Tap(second.stealButton->GetObject());
+    EXPECT_EQ(RequirePlayer().CarriedBrainRoot().Get(), &second);
 }
 
 TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
