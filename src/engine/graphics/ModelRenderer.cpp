@@ -16,9 +16,9 @@ constexpr float kStrayOfPoses = 0.2f;  ///< How far, in radii, a pose may stick 
 /// `apparent` is a model's radius in half picture heights.
 Detail DetailFor(float apparent) {
     if (apparent > 0.3f) return Detail::Close;
-    if (apparent > 0.13f) return Detail::Full;
-    if (apparent > 0.06f) return Detail::Coarse;
-    return apparent > 0.033f ? Detail::Distant : Detail::Speck;
+    if (apparent > 0.2f) return Detail::Full;
+    if (apparent > 0.09f) return Detail::Coarse;
+    return apparent > 0.05f ? Detail::Distant : Detail::Speck;
 }
 
 /// A camera with a focus is pushed up to it by walls, and whoever stands there would fill the picture.

@@ -1,5 +1,7 @@
 #include "engine/graphics/SkyMesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -14,9 +16,11 @@ public:
 
     Mesh Paint() {
         Dome();
+        EndPart();
         for (int i = 0; i < _sky.stars; ++i) Star();
         if (_sky.orb.a > 0) Orb();
         for (int i = 0; i < _sky.clouds; ++i) Cloud(i);
+        EndPart();
         return std::move(_mesh);
     }
 
@@ -28,6 +32,12 @@ private:
     uint32_t Add(Vec3 direction, Color color) {
         _mesh.vertices.push_back({.position = direction, .color = ToBytes(color)});
         return static_cast<uint32_t>(_mesh.vertices.size() - 1);
+    }
+
+    void EndPart() {
+        const auto first = _mesh.parts.empty() ? 0 : _mesh.parts.back().first + _mesh.parts.back().count;
+        _mesh.parts.push_back(
+            {Surface::Plain, first, static_cast<uint32_t>(_mesh.Indices(Surface::Plain).size()) - first});
     }
 
     void Triangle(uint32_t a, uint32_t b, uint32_t c) {
@@ -49,12 +59,14 @@ private:
         }
     }
 
+    /// Goes all the way round, so that drawing it first leaves nothing to clear: below the horizon it keeps the
+    /// horizon's colour.
     void Dome() {
         constexpr uint32_t kSides = 16;
-        for (const float elevation : {0.f, 4.f, 9.f, 16.f, 26.f, 42.f, 90.f}) {
+        for (const float elevation : {-90.f, 0.f, 4.f, 9.f, 16.f, 26.f, 42.f, 90.f}) {
             const auto row = static_cast<uint32_t>(_mesh.vertices.size());
             for (uint32_t i = 0; i < kSides; ++i) {
-                Add(Facing({360.f * i / kSides, elevation}) * kForward, Gradient(elevation));
+                Add(Facing({360.f * i / kSides, elevation}) * kForward, Gradient(std::max(elevation, 0.f)));
                 if (row == 0) continue;
                 const uint32_t next = (i + 1) % kSides;
                 Triangle(row + i, row + next, row - kSides + i);

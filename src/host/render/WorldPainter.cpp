@@ -31,9 +31,7 @@ Color DensestFog(const Fog& fog) {
     return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0);
 }
 
-void Clear(const DrawList& list) {
-    const Color fog = DensestFog(list.settings.fog);
-    const Color color = list.clearColor.value_or(Lerp(list.settings.sky.horizon, fog, fog.a).WithAlpha(1));
+void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -69,7 +67,7 @@ void WorldPainter::Paint(const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);
-    Clear(list);
+    list.clearColor ? Clear(*list.clearColor) : PaintSky(list);
     glEnable(GL_CULL_FACE);
     // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
     PaintSolid(list, kWideSurfaces);
@@ -79,8 +77,6 @@ void WorldPainter::Paint(const DrawList& list) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // The sky comes after what hides it, so only the part that is seen gets shaded.
-    if (!list.clearColor) PaintSky(list);
     _sprites.PaintShadows(list, stats);
     PaintBlended(list);
     _sprites.PaintQuads(list, stats);
@@ -168,7 +164,20 @@ void WorldPainter::PaintSky(const DrawList& list) {
     _skyProgram.Set("uSkyProjection",
                     list.view.viewProjection * Compose({}, Euler(0, list.settings.skyRotation, 0), Vec3(1)));
     _skyProgram.Set("uFog", Rgba(DensestFog(list.settings.fog)));
-    _skyBuffers->Draw(_skyMesh.Indices(Surface::Plain), stats);
+    // In place of clearing: with multisampling, a sample costs the same whether it is hidden or not, and the sky
+    // covers every one of them.
+    glDepthFunc(GL_ALWAYS);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const std::span<const uint32_t> indices = _skyMesh.Indices(Surface::Plain);
+    for (const auto& [surface, first, count] : _skyMesh.parts) {
+        // The dome is opaque, and what is painted over it is blended.
+        (first > 0 ? glEnable : glDisable)(GL_BLEND);
+        if (count > 0) _skyBuffers->Draw(indices.subspan(first, count), stats);
+    }
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    // So that the rasteriser has the sky to work on while the rest is being transformed.
+    if (_inSoftware) glFlush();
 }
 
 }  // namespace host

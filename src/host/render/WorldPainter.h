@@ -30,6 +30,7 @@ private:
     void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
     void PaintBlended(const engine::DrawList& list);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
+    /// Paints every sample, in place of clearing.
     void PaintSky(const engine::DrawList& list);
 
     std::map<shaders::SurfaceKind, SurfaceProgram> _programs;
