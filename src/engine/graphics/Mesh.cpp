@@ -100,12 +100,17 @@ void PartMeshes::Add(const Part& part) {
     const Bounds bounds = BoundsOf(part);
     _bounds.Add(bounds.min);
     _bounds.Add(bounds.max);
+    _largestPart = std::max(_largestPart, LongestSide(bounds));
     _meshes = {};
 }
 
+// A model made of many small parts keeps the largest of them however far it is.
 float PartMeshes::SmallestPart(Detail detail) const {
-    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.12f, 0.18f};
-    return _use == Use::Scenery ? 0 : kShareOfModel[static_cast<size_t>(detail)] * LongestSide(_bounds);
+    constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.16f, 0.3f};
+    constexpr float kShareOfLargestPart = 0.6f;
+    if (_use == Use::Scenery) return 0;
+    return std::min(kShareOfModel[static_cast<size_t>(detail)] * LongestSide(_bounds),
+                    kShareOfLargestPart * _largestPart);
 }
 
 const std::shared_ptr<const Mesh>& PartMeshes::Get(Detail detail) const {

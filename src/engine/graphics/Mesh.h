@@ -86,6 +86,7 @@ private:
     std::vector<Part> _parts;
     std::shared_ptr<const std::vector<Bounds>> _covers;
     Bounds _bounds;
+    float _largestPart = 0;  ///< The longest side of any part's box.
     mutable std::array<std::shared_ptr<const Mesh>, 5> _meshes;
 };
 
