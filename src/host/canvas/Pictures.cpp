@@ -1,5 +1,7 @@
 #include "host/canvas/Pictures.h"
 
+#include <cmath>
+
 #include "engine/core/App.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +46,7 @@ void Pictures::BeginFrame(Pace pace) {
         pace = Pace::Complete;
     }
     _timeLeft = pace == Pace::Smooth ? kPictureTimePerFrame : std::chrono::nanoseconds::max();
+    _madeAny = false;
 }
 
 Vec2 Pictures::SizeOf(const Sprite& sprite) {
@@ -72,7 +75,13 @@ TextureRegion Pictures::Rasterised(FileEntry& file, float scale) {
     const auto nearest = std::ranges::min_element(file.rasters, {}, mismatch);
     const bool any = nearest != file.rasters.end();
     if (any && mismatch(*nearest) <= 1) return nearest->region;
-    if (Afford([&] { file.rasters.push_back({wanted, _atlas.Add(file.drawing.Rasterise(wanted))}); })) {
+    const Vec2 size = file.drawing.Size() * wanted;
+    const double pixels = std::max(size.x * size.y, 1.f);
+    const auto expected = std::chrono::nanoseconds(static_cast<int64_t>(_nanosecondsPerPixel * pixels));
+    if (Afford([&] { file.rasters.push_back({wanted, _atlas.Add(file.drawing.Rasterise(wanted))}); }, expected)) {
+        constexpr double kWeightOfLatest = 0.3;
+        const double took = static_cast<double>(_lastTook.count()) / pixels;
+        _nanosecondsPerPixel = _nanosecondsPerPixel > 0 ? std::lerp(_nanosecondsPerPixel, took, kWeightOfLatest) : took;
         return file.rasters.back().region;
     }
     return any ? nearest->region : TextureRegion{};
@@ -85,11 +94,13 @@ TextureRegion Pictures::Icon(const Sprite& sprite) {
     return region;
 }
 
-bool Pictures::Afford(const std::function<void()>& make) {
-    if (_timeLeft.count() <= 0) return false;
+bool Pictures::Afford(const std::function<void()>& make, std::chrono::nanoseconds expected) {
+    if (_timeLeft.count() <= 0 || (_madeAny && expected > _timeLeft)) return false;
     const auto start = std::chrono::steady_clock::now();
     make();
-    _timeLeft -= std::chrono::steady_clock::now() - start;
+    _lastTook = std::chrono::steady_clock::now() - start;
+    _timeLeft -= _lastTook;
+    _madeAny = true;
     return true;
 }
 

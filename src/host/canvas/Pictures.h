@@ -44,14 +44,18 @@ private:
     FileEntry& File(const std::string& key) { return _files.try_emplace(key, key).first->second; }
     TextureRegion Rasterised(FileEntry& file, float scale);
     TextureRegion Icon(const engine::Sprite& sprite);
-    /// Runs `make` if the frame has time left for it.
-    bool Afford(const std::function<void()>& make);
+    /// Runs `make` if the frame has time left for it. What is expected to take longer than is left waits for the next
+    /// frame, unless it would be the frame's first.
+    bool Afford(const std::function<void()>& make, std::chrono::nanoseconds expected = {});
 
     SceneRenderer& _scene;
     Atlas _atlas;
     std::unordered_map<std::string, FileEntry> _files;
     std::unordered_map<const Glyph*, TextureRegion> _glyphs;
     std::chrono::nanoseconds _timeLeft{};
+    bool _madeAny = false;  ///< In this frame.
+    std::chrono::nanoseconds _lastTook{};
+    double _nanosecondsPerPixel = 0;  ///< Of rasterising a drawing, as measured lately.
 };
 
 }  // namespace host
