@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Popup.h"
 #include "game/core/Events.h"
+#include "game/core/GameConstants.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/Layers.h"
 #include "game/core/ServiceLocator.h"
@@ -75,6 +76,11 @@ void AddCoins(int64_t amount) {
 }
 
 void LoadScene(const std::string& name) {
+    // Scenes are built from the data that the loading scene reads, so none can be built before it is done.
+    const std::string& active = scenes::ActiveName();
+    if (active.empty() || active == game::GameConstants::LOADING_SCENE) {
+        throw Failure("the game is still loading: wait with `until scene HomeScene` first");
+    }
     if (const auto controller = game::GameController::Instance()) controller->SaveBeforeLeaving();
     scenes::Load(name);
     if (!game::ParseGameMode(name)) return;
