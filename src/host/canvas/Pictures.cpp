@@ -37,14 +37,20 @@ float RasterScale(Vec2 size, float seenScale) {
 
 }  // namespace
 
-void Pictures::BeginFrame(Pace pace) {
-    if (_atlas.IsOvergrown()) {
-        _atlas = Atlas();
-        _glyphs.clear();
-        for (auto& [key, file] : _files) file.rasters.clear();
-        // One slow frame is better than a screen that blinks.
-        pace = Pace::Complete;
+void Pictures::Renew() {
+    if (_retired && !std::exchange(_retiredUsed, false)) {
+        _retired.reset();
+        for (auto& [key, file] : _files) file.retired.clear();
     }
+    if (_retired || !_atlas.IsOvergrown()) return;
+    _retired = std::exchange(_atlas, Atlas());
+    // Letters are quick to copy, and are made again at once.
+    _glyphs.clear();
+    for (auto& [key, file] : _files) file.retired = std::exchange(file.rasters, {});
+}
+
+void Pictures::BeginFrame(Pace pace) {
+    Renew();
     _timeLeft = pace == Pace::Smooth ? kPictureTimePerFrame : std::chrono::nanoseconds::max();
     _madeAny = false;
 }
@@ -84,7 +90,11 @@ TextureRegion Pictures::Rasterised(FileEntry& file, float scale) {
         _nanosecondsPerPixel = _nanosecondsPerPixel > 0 ? std::lerp(_nanosecondsPerPixel, took, kWeightOfLatest) : took;
         return file.rasters.back().region;
     }
-    return any ? nearest->region : TextureRegion{};
+    if (any) return nearest->region;
+    const auto standIn = std::ranges::min_element(file.retired, {}, mismatch);
+    if (standIn == file.retired.end()) return {};
+    _retiredUsed = true;
+    return standIn->region;
 }
 
 TextureRegion Pictures::Icon(const Sprite& sprite) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 
 #include "host/canvas/Atlas.h"
@@ -39,6 +40,7 @@ private:
 
         Drawing drawing;
         std::vector<Raster> rasters;
+        std::vector<Raster> retired;  ///< In `_retired`, standing in until they are made again.
     };
 
     FileEntry& File(const std::string& key) { return _files.try_emplace(key, key).first->second; }
@@ -48,8 +50,14 @@ private:
     /// frame, unless it would be the frame's first.
     bool Afford(const std::function<void()>& make, std::chrono::nanoseconds expected = {});
 
+    /// Once the atlas has grown too large, pictures are made again into a new one over the next frames, and the old
+    /// one shows them meanwhile. It goes after a frame that did not need it.
+    void Renew();
+
     SceneRenderer& _scene;
     Atlas _atlas;
+    std::optional<Atlas> _retired;
+    bool _retiredUsed = false;  ///< In this frame.
     std::unordered_map<std::string, FileEntry> _files;
     std::unordered_map<const Glyph*, TextureRegion> _glyphs;
     std::chrono::nanoseconds _timeLeft{};
