@@ -101,7 +101,8 @@ void AddSpeedShop(EscapeTsunamiForBrainrotsManager& manager, Vec3 position, floa
 
     Object& display = Object::Create("SpeedDisplay");
     kit::ScreenCanvas(display);
-    manager.txtSpeed = kit::PriceTag(display, "txtSpeed", kit::At(kit::kTop, {0, -130}, {290, 64}), "", "speed").label;
+    // Beside the coin counter, in the band that it already takes: below it, the pill would cover the base's sign.
+    manager.txtSpeed = kit::PriceTag(display, "txtSpeed", kit::At(kit::kTop, {355, -42}, {290, 64}), "", "speed").label;
     manager.upgradeConfigs = SpeedOffers();
     manager.shopPos = seller;
     manager.triggerUpgradeAreaSound = AudioClip("area_trigger");

@@ -130,10 +130,15 @@ private:
 
     void AddGate(MapBuilder& floor) {
         constexpr float kPost = kGateWidth / 2 + 1.3f;
+        constexpr Vec3 kPostSize{2.8f, 17, 2.8f};
         for (const float x : {-kPost, kPost}) {
             floor.Prop("flag", {x, 20.5f, -0.4f}, 0, 0.6f);
-            floor.Solid({.position = {x, 8, 0}, .size = {2.8f, 17, 2.8f}, .color = kTrim});
-            floor.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
+            // The camera passes through a post, which is seen through while it stands in the way.
+            MapBuilder post(floor.root.AddChild("Post"));
+            post.scenery.seenThroughInSight = true;
+            post.Decor({.position = {x, 8, 0}, .size = kPostSize, .color = kTrim});
+            post.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
+            floor.Boundary({x, 8, 0}, kPostSize);
         }
         floor.Solid({.position = {0, 18.4f, -0.1f}, .size = {kGateWidth + 10, 5, 3.6f}, .color = _color.Shaded(0.8f)});
         _base.YourBaseText = kit::Sign(floor.root, "YourBaseText", {0, 18.4f, -2.1f}, "Home Sweet Home", kClear,
@@ -239,7 +244,9 @@ std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& gr
         bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
         ground.AddCover({root.Position() + Vec3(-kHalf, -kDeckThickness, 0), root.Position() + Vec3(kHalf, 0, kDepth)});
         if (id > 0) {
-            for (const auto& piece : root.GetAllInChildren<Scenery>()) rivalBases.Absorb(*piece);
+            for (const auto& piece : root.GetAllInChildren<Scenery>()) {
+                if (!piece->seenThroughInSight) rivalBases.Absorb(*piece);
+            }
         }
         auto& listed = id == 0 ? manager.playerSlotBase : manager.botSlotBase;
         std::ranges::copy(root.GetAllInChildren<SlotController>(Inactive::Include), std::back_inserter(listed));

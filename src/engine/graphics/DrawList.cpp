@@ -46,6 +46,12 @@ bool DrawList::Sees(Vec3 centre, float radius) const {
     return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
 }
 
+bool DrawList::CrossesSight(const Bounds& bounds) const {
+    constexpr float kReachOfSight = 2;  ///< Half the width of a figure, and some.
+    const float length = Distance(view.eye, view.focus);
+    return length > 0 && bounds.Grown(kReachOfSight).IsPiercedBy({view.eye, (view.focus - view.eye) / length}, length);
+}
+
 bool DrawList::Sees(const Bounds& bounds) const {
     const Vec4 centre(bounds.Centre(), 1);
     const Vec3 half = bounds.Size() / 2.f;

@@ -53,6 +53,9 @@ struct BlobShadow {
     Vec3 normal{0, 1, 0};  ///< Of the ground.
 };
 
+/// The opacity of what is seen through, since it stands between a following camera and what it follows.
+inline constexpr float kSeenThrough = 0.35f;
+
 /// Everything that one picture shows. It points into the scene, so it is good until the next frame.
 class DrawList {
 public:
@@ -73,6 +76,9 @@ public:
     /// These may say yes to something just outside a corner of the picture.
     bool Sees(Vec3 centre, float radius) const;
     bool Sees(const Bounds& bounds) const;
+    /// Whether `bounds` come within reach of the line from the eye to the focus, so that what they hold may hide the
+    /// body around the focus that a following camera looks at. Never, for a camera without a focus.
+    bool CrossesSight(const Bounds& bounds) const;
     float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
 
     void AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail, const Material& material = {},

@@ -33,11 +33,10 @@ float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
 /// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
 /// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down. What
 /// is at the focus itself, such as the followed figure and what it holds, stays solid.
-float OpacityBetween(Vec3 eye, Vec3 focus, const Bounds& bounds, float radius) {
-    constexpr float kSeenThrough = 0.35f, kClearOfFocus = 2.5f, kReachOfSight = 2;
-    if (radius > kLargestFaded || bounds.DistanceTo(focus) < kClearOfFocus) return 1;
-    const float length = Distance(eye, focus);
-    return bounds.Grown(kReachOfSight).IsPiercedBy({eye, (focus - eye) / length}, length) ? kSeenThrough : 1;
+float OpacityBetween(const DrawList& list, const Bounds& bounds, float radius) {
+    constexpr float kClearOfFocus = 2.5f;
+    if (radius > kLargestFaded || bounds.DistanceTo(list.view.focus) < kClearOfFocus) return 1;
+    return list.CrossesSight(bounds) ? kSeenThrough : 1;
 }
 
 }  // namespace
@@ -131,8 +130,7 @@ void ModelRenderer::Draw(DrawList& list) {
     }
     Material seen = material;
     if (list.view.focus != list.view.eye) {
-        seen.tint.a *=
-            OpacityNear(list.view.eye, bounds, radius) * OpacityBetween(list.view.eye, list.view.focus, bounds, radius);
+        seen.tint.a *= OpacityNear(list.view.eye, bounds, radius) * OpacityBetween(list, bounds, radius);
     }
     if (seen.tint.a > 0) list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
 }

@@ -103,9 +103,18 @@ bool Scenery::IsInView(const DrawList& list, const Bounds& bounds) const {
     return bounds.DistanceTo(list.view.eye) <= drawDistance && list.Sees(bounds);
 }
 
+bool Scenery::IsInSight(const DrawList& list, const Mat4& world) const {
+    if (!seenThroughInSight) return false;
+    const float sight = Distance(list.view.eye, list.view.focus);
+    return std::ranges::any_of(_chunks, [&](const Chunk& chunk) {
+        const Bounds bounds = chunk.meshes.LooseBounds().Transformed(world);
+        return bounds.DistanceTo(list.view.eye) < sight && list.CrossesSight(bounds);
+    });
+}
+
 void Scenery::Occlude(DrawList& list) {
-    if (material.tint.a < 1) return;
     const Mat4 world = GetObject().WorldMatrix();
+    if (material.tint.a < 1 || IsInSight(list, world)) return;
     for (const Chunk& chunk : _chunks) {
         if (!IsInView(list, chunk.meshes.LooseBounds().Transformed(world))) continue;
         for (const Occluder& occluder : chunk.occluders) {
@@ -116,7 +125,7 @@ void Scenery::Occlude(DrawList& list) {
     }
 }
 
-void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) const {
+void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, const Material& look) const {
     const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
     if (!IsInView(list, whole) || list.occlusion.Hides(whole)) return;
 
@@ -133,7 +142,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) c
         if (seen[level].empty()) continue;
         // The widest floors come last, since smaller ones lie on them.
         list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[level]),
-                               .material = material,
+                               .material = look,
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
                                .parts = std::move(seen[level])});
@@ -143,7 +152,9 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) c
 
 void Scenery::Draw(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
-    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world);
+    Material seen = material;
+    if (IsInSight(list, world)) seen.tint.a *= kSeenThrough;
+    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, seen);
     for (const auto& [position, radius] : _shadows) {
         list.AddShadow({world * Vec4(position, 1), radius * Length(world[0])});
     }

@@ -31,6 +31,9 @@ public:
     Material material;
     float drawDistance = 1500;  ///< Chunks farther from the camera are left out.
     float chunkWidth = 96;      ///< Set before anything is added. Wider chunks take fewer draw calls.
+    /// Seen through, and hiding nothing, while it stands between a following camera and what it follows: for a post
+    /// that the camera passes through. Keep such scenery small, and apart from the rest.
+    bool seenThroughInSight = false;
 
     Scenery& Add(const Shape& shape);
     /// The model in its rest pose. Throws when it cannot be loaded.
@@ -51,7 +54,8 @@ private:
     /// `anchor` chooses the chunk.
     void AddPart(const Part& part, Vec3 anchor);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
-    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world) const;
+    bool IsInSight(const DrawList& list, const Mat4& world) const;
+    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, const Material& look) const;
 
     std::vector<Chunk> _chunks;
     size_t _partCount = 0;

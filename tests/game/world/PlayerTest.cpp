@@ -1,5 +1,6 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Events.h"
 #include "game/data/OwnedItemServices.h"
@@ -177,6 +178,23 @@ TEST_F(PlayerTest, TheCameraTurnsByDragAndKeepsOutOfWalls) {
     Object::Create("Wall", RequirePlayer().Position() - kForward * 8.f).Add<BoxCollider>(Vec3(30, 60, 2));
     Step(2);
     EXPECT_NEAR(camera.Position().z, RequirePlayer().Position().z - 6.2f, 0.1f);
+}
+
+TEST_F(PlayerTest, TheCameraTurnsPastAGatePostAtItsDistanceAndSeesThroughIt) {
+    const Camera& camera = *Camera::Main();
+    Warp({-134.6f, 4.9f, 56});  // In the gate, beside a post.
+    float nearest = 100;
+    bool seenThrough = false;
+    for (int yaw = 150; yaw <= 300; yaw += 2) {
+        Look(static_cast<float>(yaw), 18);
+        Step();
+        nearest = std::min(nearest, Distance(camera.Position(), camera.focus.value()));
+        const DrawList list = DrawList::Of(camera);
+        seenThrough |=
+            std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.material.tint.a == kSeenThrough; });
+    }
+    EXPECT_GT(nearest, 20);
+    EXPECT_TRUE(seenThrough);
 }
 
 TEST_F(PlayerTest, HitsComeFromTheEquippedGearAfterASpawn) {
