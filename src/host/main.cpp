@@ -9,6 +9,7 @@
 #include "host/CurlHttp.h"
 #include "host/EventPump.h"
 #include "host/Folders.h"
+#include "host/Locale.h"
 #include "host/ScreenshotWriter.h"
 #include "host/Vibrator.h"
 #include "host/Window.h"
@@ -51,7 +52,8 @@ void Play(const Options& options) {
                          .dataFolder = PrepareDataFolder(options.dataFolder),
                          .seed = std::random_device()(),
                          .wallClock = SecondsOn<std::chrono::system_clock>,
-                         .colouredLog = isatty(STDERR_FILENO) != 0};
+                         .colouredLog = isatty(STDERR_FILENO) != 0,
+                         .systemLanguage = SystemLanguage()};
     Window window(Window::Kind::OnScreen, options.size);
     settings.screenSize = window.PixelSize();
     Engine run(std::move(settings));

@@ -8,7 +8,6 @@ namespace services {
 ServiceSettings ServiceSettings::Load(const std::string& path) try {
     const auto json = nlohmann::json::parse(std::ifstream(path));
     ServiceSettings settings;
-    json.at("systemLanguage").get_to(settings.systemLanguage);
     json.at("sdkKey").get_to(settings.sdkKey);
     json.at("consentRequired").get_to(settings.consentRequired);
     for (size_t index = 0; index < kAdFormatCount; ++index) {

@@ -6,7 +6,6 @@ namespace services {
 
 /// What identifies this app to the outside services.
 struct ServiceSettings {
-    std::string systemLanguage;
     std::string sdkKey;
     PerAdFormat<std::string> adUnitIds;
     bool consentRequired = false;

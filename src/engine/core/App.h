@@ -16,6 +16,7 @@ struct AppSettings {
     /// Seconds since 1970. By default a fixed date plus the run's real time, so that runs repeat.
     std::function<double()> wallClock;
     bool colouredLog = false;
+    std::string systemLanguage = "English";  ///< The device's language, by its English name.
 };
 
 /// The running app, as the game and the host both see it.

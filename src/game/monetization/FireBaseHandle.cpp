@@ -1,5 +1,6 @@
 #include "game/monetization/FireBaseHandle.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "game/monetization/DebugConsole.h"
 #include "services/Providers.h"
@@ -106,7 +107,7 @@ void FireBaseHandle::SendAdRevenue(const services::AdImpression& impression) {
                                                          {"ad_format", impression.format},
                                                          {"value", impression.revenue},
                                                          {"placement", impression.placement.value_or("default")},
-                                                         {"country_code", TheProviders().settings.systemLanguage}});
+                                                         {"country_code", App().systemLanguage}});
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,7 @@ TEST_F(ServicesTest, EventsAreDroppedUntilAnalyticsIsUp) {
 
 TEST_F(ServicesTest, PaidImpressionsReachAnalyticsAndAttribution) {
     Boot();
+    App().systemLanguage = "German";
     Extensions::ShowRewardVideo(*this, "gift", {});
     Step(2);
 
@@ -43,6 +45,7 @@ TEST_F(ServicesTest, PaidImpressionsReachAnalyticsAndAttribution) {
     EXPECT_EQ(impression.size(), 8);
     EXPECT_EQ(impression["ad_unit_name"], TheProviders().settings.adUnitIds[services::AdFormat::Rewarded]);
     EXPECT_TRUE(impression["value"].is_number());
+    EXPECT_EQ(impression["country_code"], "German");
     const auto revenue = Lines("attribution.jsonl");
     ASSERT_EQ(revenue.size(), 2);
     EXPECT_FALSE(revenue[0].contains("placement"));
