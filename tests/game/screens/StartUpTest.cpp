@@ -87,17 +87,19 @@ TEST_F(StartUpTest, FailedStepIsReportedAndTheLoadingScreenStays) {
     EXPECT_EQ(scenes::ActiveName(), "LoadingScene");
 }
 
-TEST_F(StartUpTest, AppOpenAdFollowsOneSwitchOnTheFirstRunAndAnotherLater) {
+TEST_F(StartUpTest, AppOpenAdFollowsOneSwitchOnTheFirstRunAndAnotherLaterAndNeverUnderReview) {
     const struct {
-        bool firstRun, isFirstShow, isActive, shows;
-    } cases[] = {
-        {true, false, true, false}, {false, false, true, true}, {false, true, false, false}, {true, true, true, true}};
-    for (const auto& [firstRun, isFirstShow, isActive, shows] : cases) {
+        bool firstRun, isFirstShow, isActive, review, shows;
+    } cases[] = {{true, false, true, false, false},  {false, false, true, false, true},
+                 {false, true, false, false, false}, {true, true, true, false, true},
+                 {true, true, true, true, false},    {false, true, true, true, false}};
+    for (const auto& [firstRun, isFirstShow, isActive, review, shows] : cases) {
         if (firstRun) Preferences::DeleteAll();
-        RestartWithRemoteValues(fmt::format(R"({{"ads_monetize": {{"AOA": {{"isFirstShow": {}, "isActive": {}}}}}}})",
-                                            isFirstShow, isActive));
+        RestartWithRemoteValues(fmt::format(
+            R"({{"ads_monetize": {{"AOA": {{"isFirstShow": {}, "isActive": {}}}}}, "disable_ads_for_review_app_version": "{}"}})",
+            isFirstShow, isActive, review ? "1.0.0" : ""));
         Until([] { return IsHome() || FullScreenAd(); });
-        EXPECT_EQ(!IsHome(), shows) << firstRun << isFirstShow << isActive;
+        EXPECT_EQ(!IsHome(), shows) << firstRun << isFirstShow << isActive << review;
         ReachHome();
     }
 }

@@ -34,7 +34,9 @@ Task<> LoadDatas() {
 void OfferAppOpenAd() {
     const AdsMonetizeEntity settings = FireBaseHandle::AdSettings(AdsMonetizeType::AOA);
     const bool isFirstRun = !Preferences::HasKey(kHasPlayedKey);
-    if (isFirstRun ? settings.isFirstShow : settings.isActive) Extensions::QuickShowAOA();
+    // The quick way past the ad manager's checks must not pass by review mode, which refuses app-open ads.
+    const bool offered = isFirstRun ? settings.isFirstShow : settings.isActive;
+    if (offered && !FireBaseHandle::IsReviewMode()) Extensions::QuickShowAOA();
     if (isFirstRun) Preferences::SetInt(kHasPlayedKey, 1);
 }
 
