@@ -4,6 +4,7 @@
 #include "content/popups/Wallet.h"
 #include "engine/async/Tween.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/WorldCover.h"
 #include "game/screens/home/CoinFxSpawner.h"
 #include "game/screens/home/HomeUIController.h"
 #include "game/screens/home/HomeViewController.h"
@@ -21,7 +22,9 @@ constexpr float kFlyingCoinSpeed = 1500;
 constexpr float kEdgeGap = 28, kTile = 140, kTileGap = 20;
 
 ui::Button& AddTile(Object& bar, std::string name, const ButtonStyle& style) {
-    return TileButton(bar, std::move(name), Sized(Vec2(kTile)), style).button;
+    ui::Button& tile = TileButton(bar, std::move(name), Sized(Vec2(kTile)), style).button;
+    tile.GetObject().Add<ui::WorldCover>();
+    return tile;
 }
 
 /// A tile that costs an ad.
@@ -65,6 +68,7 @@ void AddUpBar(HomeViewController& hud) {
 void AddCoinCounter(HomeViewController& hud) {
     const Tag tag = PriceTag(hud, "moneyText", At(kTop, {0, -kEdgeGap}, {380, 92}), "0");
     tag.root.name = "displayCoins";
+    tag.root.Add<ui::WorldCover>();
     tag.label.color = kGoldText;
     auto& counter = tag.root.Add<DisplayCoins>();
     counter.icon = tag.icon;
@@ -78,6 +82,7 @@ void AddFindProgress(HomeViewController& hud) {
     ui::Slider& bar = ProgressBar(hud, "progressFind", At(kTop, {0, -44}, {560, 68}));
     Icon(bar, "icon", Around(kLeft, {0, 2}, Vec2(112)), "hint");
     hud.progressFind = bar;
+    bar.GetObject().Add<ui::WorldCover>();
     hud.txtProgressFind = Label(bar, "txtProgressFind", Fill(), "", {.size = 48});
 
     Object& stars = Node(bar, "findVfx");

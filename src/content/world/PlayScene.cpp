@@ -7,6 +7,7 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/ui/TouchZone.h"
+#include "engine/ui/WorldCover.h"
 #include "game/world/GameController.h"
 #include "game/world/controls/CameraLook.h"
 #include "game/world/controls/FixedTouchField.h"
@@ -28,6 +29,7 @@ FixedTouchField& AddDragArea(Object& canvas) {
     Object& hint = kit::Node(area, "rotateTUT", kit::At(kit::kRightSide, {-70, 15}, {300, 170}));
     kit::Icon(hint, "icon", kit::TopStrip(115), "rotate");
     kit::Label(hint, "label", kit::BottomStrip(50), "Drag to look", {.size = 38});
+    hint.Add<ui::WorldCover>();
     auto& field = area.Add<FixedTouchField>();
     field.rotateTUT = hint;
     return field;

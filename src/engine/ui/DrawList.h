@@ -68,9 +68,17 @@ struct DrawLayer {
     size_t count = 0;
 };
 
+/// An area of the screen that the world's canvases fade away under, so that no text shows half behind a control.
+struct Cover {
+    Rect area;           ///< In pixels.
+    float feather = 0;   ///< Pixels beyond the area over which they come back in full.
+    float strength = 1;  ///< 0 leaves them be, 1 hides them over the whole area.
+};
+
 struct DrawList {
     std::vector<DrawLayer> layers;  ///< Back to front; world layers, seen by the main camera, come first.
     std::vector<DrawItem> items;
+    std::vector<Cover> covers;  ///< For the world layers alone.
 };
 
 /// Replaces the contents of `list` with the UI as it stands.

@@ -33,7 +33,7 @@ public:
     virtual void Style(Frame& /*frame*/) const {}
     /// Places the children, just before their frames are worked out.
     virtual void Arrange(const Frame& /*frame*/) {}
-    virtual void Draw(const Frame& /*frame*/, std::vector<DrawItem>& /*items*/) const {}
+    virtual void Draw(const Frame& /*frame*/, DrawList& /*list*/) const {}
 };
 
 /// Fades everything under it, or keeps fingers from it.

@@ -14,10 +14,10 @@ void Image::SetNativeSize() {
     transform->sizeDelta = *size;
 }
 
-void Image::Draw(const Frame& frame, std::vector<DrawItem>& items) const {
+void Image::Draw(const Frame& frame, DrawList& list) const {
     const Vec2 size = frame.rect.Size();
     if (!(sprite || solid) || color.a <= 0 || size.x <= 0 || size.y <= 0) return;
-    items.push_back({this, nullptr, frame.rect, frame.placement, color * frame.tint, frame.clip});
+    list.items.push_back({this, nullptr, frame.rect, frame.placement, color * frame.tint, frame.clip});
 }
 
 }  // namespace engine::ui

@@ -16,7 +16,7 @@ public:
     /// Sizes the rectangle to the drawing's own size. An icon made from a model fits any size, and is left as it is.
     void SetNativeSize();
 
-    void Draw(const Frame& frame, std::vector<DrawItem>& items) const override;
+    void Draw(const Frame& frame, DrawList& list) const override;
 };
 
 }  // namespace engine::ui

@@ -2,9 +2,9 @@
 
 namespace engine::ui {
 
-void Text::Draw(const Frame& frame, std::vector<DrawItem>& items) const {
+void Text::Draw(const Frame& frame, DrawList& list) const {
     if (text.empty() || color.a <= 0) return;
-    items.push_back({nullptr, this, frame.rect, frame.placement, color * frame.tint, frame.clip});
+    list.items.push_back({nullptr, this, frame.rect, frame.placement, color * frame.tint, frame.clip});
 }
 
 }  // namespace engine::ui

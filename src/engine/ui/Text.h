@@ -11,7 +11,7 @@ public:
 
     Color color;
 
-    void Draw(const Frame& frame, std::vector<DrawItem>& items) const override;
+    void Draw(const Frame& frame, DrawList& list) const override;
 };
 
 }  // namespace engine::ui

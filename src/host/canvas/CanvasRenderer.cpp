@@ -27,7 +27,10 @@ CanvasRenderer::CanvasRenderer(SceneRenderer& scene, const std::string& typeface
     // frames, rather than as the first popup opens.
     const unsigned atlas = _pictures.Get(Sprite(), 1).texture;
     _screen.Add({.texture = 0}, {}, {});
-    for (const bool depthTested : {false, true}) _world.Add({atlas, depthTested}, {}, {});
+    for (const bool depthTested : {false, true}) {
+        for (const bool fadesUnderCovers : {false, true})
+            _world.Add({atlas, depthTested, {}, fadesUnderCovers}, {}, {});
+    }
 }
 
 void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pace, ScreenCanvases screenCanvases) {
@@ -42,6 +45,7 @@ void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pac
     for (const ui::DrawLayer& layer : _list.layers) {
         if (!layer.inWorld && screenCanvases == ScreenCanvases::Draw) Paint(layer, pixelsToClip, _screen);
     }
+    _world.SetCovers(_list.covers);
     for (const ui::DrawLayer& layer : _list.layers) {
         if (layer.inWorld && viewProjection) Paint(layer, *viewProjection * layer.toWorld, _world);
     }

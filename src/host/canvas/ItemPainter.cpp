@@ -43,6 +43,7 @@ ItemPainter::ItemPainter(QuadBatch& batch, Pictures& pictures, const ui::DrawLay
       _yAxis(layerToClip * Vec4(item.placement.y, 0, 0)) {
     if (item.color.a < kFaintestAlpha || item.rect.Size().x <= 0 || item.rect.Size().y <= 0) return;
     MeasureOnScreen();
+    _state.fadesUnderCovers = layer.inWorld && _batch.NearCover(_onScreen);
     _pictureScale = layer.inWorld ? std::min(_pixelsPerUnit, kFinestWorldPixelsPerUnit)
                                   : std::max(_pixelsPerUnit, ui::ScreenScale());
 }
@@ -57,8 +58,10 @@ void ItemPainter::MeasureOnScreen() {
         behind += clip.w <= 0;
         covered = {glm::min(covered.min, toPixels(clip)), glm::max(covered.max, toPixels(clip))};
     }
+    _onScreen = covered;
     if (behind > 0) {
         // Part of it is beside the camera, where it has no size on the screen.
+        _onScreen = {{0, 0}, screen};
         _inSight = behind < 4;
         _pixelsPerUnit = kFinestWorldPixelsPerUnit;
         return;

@@ -36,6 +36,7 @@ private:
     const engine::ui::DrawItem& _item;
     QuadBatch::State _state;
     engine::Vec4 _origin, _xAxis, _yAxis;  ///< The item's plane in clip space.
+    engine::Rect _onScreen;                ///< The pixels that it may cover.
     float _pixelsPerUnit = 0;
     float _pictureScale = 0;  ///< The same, but steady while a screen's item springs open.
     bool _inSight = false;

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <string>
+
 namespace host {
 namespace {
 
@@ -30,6 +33,7 @@ flat in vec4 tint;
 out vec4 result;
 void main() {
     result = clamp(texture(picture, uv) * gainAndBias.x + gainAndBias.y, 0.0, 1.0) * tint;
+    FADE_UNDER_COVERS
 })";
 
 constexpr std::string_view kPlainFragmentShader = R"(
@@ -37,7 +41,32 @@ flat in vec4 tint;
 out vec4 result;
 void main() {
     result = tint;
+    FADE_UNDER_COVERS
 })";
+
+/// Nothing is left of a pixel inside a cover, and all of it at the cover's feather. A shade holds the inverse of
+/// the feather and the strength.
+constexpr std::string_view kCovers = R"(
+uniform int coverCount;
+uniform highp vec4 coverAreas[MOST_COVERS];
+uniform vec2 coverShades[MOST_COVERS];
+float Uncovered() {
+    float left = 1.0;
+    for (int i = 0; i < coverCount; ++i) {
+        highp vec2 outside = max(coverAreas[i].xy - gl_FragCoord.xy, gl_FragCoord.xy - coverAreas[i].zw);
+        float t = clamp(length(max(outside, 0.0)) * coverShades[i].x, 0.0, 1.0);
+        left *= 1.0 - coverShades[i].y * (1.0 - t * t * (3.0 - 2.0 * t));
+    }
+    return left;
+}
+#define FADE_UNDER_COVERS result *= Uncovered();
+)";
+
+/// Quads away from the covers keep the plainer shader, which fills faster.
+std::string Variant(std::string_view fragmentShader, bool underCovers) {
+    const std::string covers = "#define MOST_COVERS " + std::to_string(QuadBatch::kMostCovers) + std::string(kCovers);
+    return (underCovers ? covers : "#define FADE_UNDER_COVERS\n") + std::string(fragmentShader);
+}
 
 Pixel PremultipliedPixel(engine::Color color) {
     const float alpha = engine::Clamp01(color.a);
@@ -54,7 +83,10 @@ void Switch(GLenum capability, bool on) {
 }  // namespace
 
 QuadBatch::QuadBatch()
-    : _textured(kQuadVertexShader, kQuadFragmentShader), _plain(kQuadVertexShader, kPlainFragmentShader) {
+    : _textured(kQuadVertexShader, Variant(kQuadFragmentShader, false)),
+      _plain(kQuadVertexShader, Variant(kPlainFragmentShader, false)),
+      _texturedUnderCovers(kQuadVertexShader, Variant(kQuadFragmentShader, true)),
+      _plainUnderCovers(kQuadVertexShader, Variant(kPlainFragmentShader, true)) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
@@ -70,6 +102,32 @@ void QuadBatch::Add(const State& state, const Paint& paint, const std::array<Cor
     ++_runs.back().quads;
     const Pixel color = PremultipliedPixel(paint.color);
     for (const Corner& corner : corners) _vertices.push_back({corner, {paint.gain, paint.bias}, color});
+}
+
+void QuadBatch::SetCovers(std::span<const engine::ui::Cover> covers) {
+    _covers.assign(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(std::min(covers.size(), kMostCovers)));
+    std::erase_if(_covers, [](const engine::ui::Cover& cover) { return cover.strength <= 0; });
+}
+
+bool QuadBatch::NearCover(const engine::Rect& pixels) const {
+    return std::ranges::any_of(_covers, [&](const engine::ui::Cover& cover) {
+        const engine::Rect reach{cover.area.min - cover.feather, cover.area.max + cover.feather};
+        return reach.Overlaps(pixels);
+    });
+}
+
+void QuadBatch::LoadCovers(const gl::Program& program) const {
+    std::array<engine::Vec4, kMostCovers> areas{};
+    std::array<engine::Vec2, kMostCovers> shades{};
+    for (size_t i = 0; i < _covers.size(); ++i) {
+        const engine::ui::Cover& cover = _covers[i];
+        areas[i] = {cover.area.min, cover.area.max};
+        shades[i] = {1 / std::max(cover.feather, 1.f), engine::Clamp01(cover.strength)};
+    }
+    program.Use();
+    glUniform1i(program.Location("coverCount"), static_cast<int>(_covers.size()));
+    glUniform4fv(program.Location("coverAreas"), kMostCovers, &areas[0].x);
+    glUniform2fv(program.Location("coverShades"), kMostCovers, &shades[0].x);
 }
 
 void QuadBatch::GrowIndices(size_t quads) {
@@ -94,9 +152,16 @@ DrawStats QuadBatch::Draw() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
+    if (std::ranges::any_of(_runs, &State::fadesUnderCovers, &Run::state)) {
+        for (const gl::Program* program : {&_texturedUnderCovers, &_plainUnderCovers}) LoadCovers(*program);
+    }
     size_t drawn = 0;
     for (const auto& [state, quads] : _runs) {
-        (state.texture ? _textured : _plain).Use();
+        if (state.fadesUnderCovers) {
+            (state.texture ? _texturedUnderCovers : _plainUnderCovers).Use();
+        } else {
+            (state.texture ? _textured : _plain).Use();
+        }
         glBindTexture(GL_TEXTURE_2D, state.texture);
         Switch(GL_DEPTH_TEST, state.depthTested);
         Switch(GL_SCISSOR_TEST, state.scissor != glm::ivec4(0));

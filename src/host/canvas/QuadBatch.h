@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/core/Color.h"
+#include "engine/ui/DrawList.h"
 #include "host/canvas/Bitmap.h"
 #include "host/render/Gl.h"
 #include "host/render/TextureRegion.h"
@@ -17,6 +19,7 @@ public:
         unsigned texture = 0;  ///< 0 for plain colour, which fills several times faster.
         bool depthTested = false;
         glm::ivec4 scissor{};  ///< x, y, width and height in pixels; all zero for none.
+        bool fadesUnderCovers = false;
 
         bool operator==(const State&) const = default;
     };
@@ -34,7 +37,15 @@ public:
         engine::Vec2 uv;
     };
 
+    /// More are left out.
+    static constexpr size_t kMostCovers = 16;
+
     QuadBatch();
+
+    /// The covers that quads whose state asks for it fade away under, from now on.
+    void SetCovers(std::span<const engine::ui::Cover> covers);
+    /// Whether a cover reaches into that area of the screen, in pixels.
+    bool NearCover(const engine::Rect& pixels) const;
 
     /// The corners go round the quad.
     void Add(const State& state, const Paint& paint, const std::array<Corner, 4>& corners);
@@ -53,13 +64,15 @@ private:
     };
 
     void GrowIndices(size_t quads);
+    void LoadCovers(const gl::Program& program) const;
 
-    gl::Program _textured, _plain;
+    gl::Program _textured, _plain, _texturedUnderCovers, _plainUnderCovers;
     gl::VertexArray _layout;
     gl::Buffer _vertexBuffer, _indexBuffer;
     size_t _indexedQuads = 0;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
+    std::vector<engine::ui::Cover> _covers;
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Scenery.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WorldCover.h"
 #include "host/Window.h"
 #include "support/EngineTest.h"
 
@@ -98,6 +99,36 @@ TEST_F(RendererTest, AWallHidesAWorldCanvasUnlessItIsOnTop) {
     EXPECT_NEAR(ShareOf(Shot(), AreaOf(card), IsRed), 0.5, 0.05);
     canvas.onTop = true;
     EXPECT_GT(ShareOf(Shot(), AreaOf(card), IsRed), 0.95);
+}
+
+TEST_F(RendererTest, AWorldCanvasFadesAwayUnderAWorldCoverAndComesBackBeyondItsFeather) {
+    const ui::Image& card = kit::Solid(kit::WorldCanvas(world, "card", {0, 4, 0}), "card", kit::Fill(), kPureRed);
+    const Rect area = AreaOf(card);
+    Object& button = kit::Node(screen, "button", kit::Sized({1, 1}));
+    ui::WorldCover& cover = button.Add<ui::WorldCover>();
+    cover.feather = 150;
+    const Rect left{area.min, {area.Centre().x, area.max.y}}, right{{area.Centre().x, area.min.y}, area.max};
+    auto& box = *button.Get<ui::RectTransform>();
+    box.anchoredPosition = ui::ScreenToLocal(screen, left.Centre());
+    box.sizeDelta = left.Size() / ui::ScreenScale();
+    const float band = cover.feather * ui::ScreenScale();
+    const Rect beyond{{right.min.x + band + 1, right.min.y}, right.max};
+    const Rect inBand{{right.min.x + 1, right.min.y}, {right.min.x + band / 2, right.max.y}};
+    ASSERT_GT(beyond.Size().x, 10);
+
+    Bitmap picture = Shot();
+    EXPECT_EQ(ShareOf(picture, left, IsRed), 0);
+    EXPECT_GT(ShareOf(picture, beyond, IsRed), 0.95);
+    EXPECT_GT(ShareOf(picture, inBand, [](Pixel pixel) { return pixel.r > 20; }), 0.9);
+    EXPECT_LT(ShareOf(picture, inBand, IsRed), 0.1);
+
+    // A cover fades with its object, and the screen's own canvases never fade under it.
+    auto& group = button.Add<ui::CanvasGroup>();
+    group.alpha = 0;
+    EXPECT_GT(ShareOf(Shot(), left, IsRed), 0.95);
+    group.alpha = 1;
+    kit::Solid(screen, "backdrop", kit::Fill(), kPureRed).GetObject().SetSiblingIndex(0);
+    EXPECT_GT(ShareOf(Shot(), left, IsRed), 0.95);
 }
 
 TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {
