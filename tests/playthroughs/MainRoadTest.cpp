@@ -1,4 +1,5 @@
 #include "engine/audio/SoundManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/Events.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/data/PlayerDataController.h"
@@ -92,6 +93,28 @@ TEST_F(MainRoad, UpgradesAreRefusedWithAReasonAndASalePaysThePriceOfThePlacing) 
     EXPECT_EQ(Coins(), before + static_cast<int64_t>(price * 1.2f)) << "the first rebuild level multiplies by 1.2";
     EXPECT_THAT(FilledSlots(), IsEmpty());
     EXPECT_FALSE(IsVisible("sellButton"));
+}
+
+TEST_F(MainRoad, FullHandsAreOfferedNoOtherBrainrotUntilTheyAreFreeAgain) {
+    PlayAlone();
+    const Vec3 place = NearestCommon().Position();
+    BrainRootController& taken = SpawnBrainrot(place + Vec3(1.5f, 0, 0));
+    BrainRootController& beside = SpawnBrainrot(place - Vec3(1.5f, 0, 0));
+    const auto offered = [this](const BrainRootController& brainrot) {
+        return IsVisible(brainrot.stealButton->GetObject());
+    };
+    Walk(taken.GetObject());
+    Step(2);
+    ASSERT_TRUE(offered(beside));
+    Steal(taken);
+    Step(2);
+    EXPECT_FALSE(offered(beside));
+
+    Tap("dropButton");
+    Step(2);
+    EXPECT_FALSE(RequirePlayer().IsCarrying());
+    EXPECT_TRUE(offered(taken));
+    EXPECT_TRUE(offered(beside));
 }
 
 TEST_F(MainRoad, ARivalIsRobbedForAnAd) {

@@ -66,6 +66,10 @@ void BrainRootController::SetUpOnce() {
     const float modeScale = GameModeManager::Instance()->IsEscapeMode() ? kEscapeModeScale : 1;
     GetObject().SetLocalScale(GetObject().LocalScale() * (1 + kGrowthPerRarity * rarity) * modeScale);
     stealButton->onPointerUp.Connect(*this, &BrainRootController::OnStealPressed);
+    // Full hands can take nothing more, so the buttons offered beside the one taken go until the hands are free.
+    Subscribe<Events::PlayerKidNapBrainRot>([this](const Events::PlayerKidNapBrainRot& e) {
+        if (e.KidNap && !InWish && _thirdPersonController) HideButton();
+    });
 }
 
 void BrainRootController::InitUI() {
