@@ -95,7 +95,7 @@ TEST_F(MainRoad, UpgradesAreRefusedWithAReasonAndASalePaysThePriceOfThePlacing) 
     EXPECT_FALSE(IsVisible("sellButton"));
 }
 
-TEST_F(MainRoad, FullHandsAreOfferedNoOtherBrainrotUntilTheyAreFreeAgain) {
+TEST_F(MainRoad, OnlyFreeHandsAreOfferedABrainrot) {
     PlayAlone();
     const Vec3 place = NearestCommon().Position();
     BrainRootController& taken = SpawnBrainrot(place + Vec3(1.5f, 0, 0));
@@ -115,6 +115,12 @@ TEST_F(MainRoad, FullHandsAreOfferedNoOtherBrainrotUntilTheyAreFreeAgain) {
     EXPECT_FALSE(RequirePlayer().IsCarrying());
     EXPECT_TRUE(offered(taken));
     EXPECT_TRUE(offered(beside));
+
+    RequirePlayer().StartStun();
+    Tap(beside.stealButton->GetObject());
+    Step(2);
+    EXPECT_FALSE(RequirePlayer().IsCarrying()) << "a player who is knocked down takes nothing";
+    EXPECT_FALSE(offered(beside));
 }
 
 TEST_F(MainRoad, ARivalIsRobbedForAnAd) {

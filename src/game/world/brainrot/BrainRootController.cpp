@@ -124,7 +124,7 @@ void BrainRootController::ShowTick() {
 
 void BrainRootController::ShowButton(ThirdPersonController& player) {
     const Object* parent = GetObject().Parent();
-    if (_kidNapped || (parent && parent->Get<SlotController>()) || player.IsCarrying()) return;
+    if (_kidNapped || (parent && parent->Get<SlotController>()) || !player.HasFreeHands()) return;
     stealCanvas->SetActive(true);
     _thirdPersonController = player;
 }
@@ -146,7 +146,7 @@ void BrainRootController::OnStealPressed() {
 }
 
 bool BrainRootController::Catch() {
-    if (_kidNapped || (_thirdPersonController && _thirdPersonController->IsCarrying())) {
+    if (_kidNapped || (_thirdPersonController && !_thirdPersonController->HasFreeHands())) {
         stealCanvas->SetActive(false);
         return false;
     }

@@ -31,7 +31,7 @@ public:
     /// Throws before the first `Init`.
     const BrainRootConfig& Config() const;
 
-    /// Marks it taken, unless it is already or the player beside it has full hands. Says whether it did.
+    /// Marks it taken, unless it is already or the player beside it has no free hands. Says whether it did.
     bool Catch();
     bool IsKidNapped() const { return _kidNapped; }
     void SetKidNapped(bool kidNapped) { _kidNapped = kidNapped; }
@@ -42,7 +42,7 @@ public:
     void FallFrom(const Object& carrier, Object* parent);
     void SetActiveGravity(bool active);
 
-    /// Offers the steal button to a player who has empty hands, unless it is taken or stands in a slot.
+    /// Offers the steal button to a player who has free hands, unless it is taken or stands in a slot.
     void ShowButton(ThirdPersonController& player);
     void HideButton();
     bool IsButtonShown() const { return stealCanvas->IsActiveSelf(); }

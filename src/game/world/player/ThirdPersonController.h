@@ -102,6 +102,8 @@ public:
     /// Takes a brainrot from a rival's base. An earlier robbery whose loot was lost on the way is over.
     void RobBrainRoot(BrainRootController& brainrot, int robbedBase);
     bool IsCarrying() const { return _kidNap; }
+    /// Neither carrying nor knocked down: what it takes to pick a brainrot up.
+    bool HasFreeHands() const { return !_kidNap && !_isStunned; }
     Ref<BrainRootController> CarriedBrainRoot() const { return _brainRootController; }
     bool InPlayArea() const { return _inPlayArea; }
     int GetIdBase() const { return idBase; }
