@@ -99,18 +99,29 @@ private:
         floor.Boundary({middle.x, kStorey / 2, middle.y}, {std::max(span.x, 1.4f), kStorey, std::max(span.y, 1.4f)});
     }
 
-    void AddWalls(MapBuilder& floor, int level) const {
+    void AddWalls(MapBuilder& floor, int level) {
         const float height = level == 0 ? 4.5f : 3;
         const float opening = level == 0 ? 0 : LadderX(level);
         const float gap = level == 0 ? kGateWidth / 2 : 3.5f;
-        AddWall(floor, {-kHalf, 0}, {opening - gap, 0}, height);
-        AddWall(floor, {opening + gap, 0}, {kHalf, 0}, height);
+        AddWall(level == 0 ? Front(floor, -1) : floor, {-kHalf, 0}, {opening - gap, 0}, height);
+        AddWall(level == 0 ? Front(floor, 1) : floor, {opening + gap, 0}, {kHalf, 0}, height);
         AddWall(floor, {-kHalf, 0}, {-kHalf, kDepth}, height);
         AddWall(floor, {kHalf, 0}, {kHalf, kDepth}, height);
         AddWall(floor, {-kHalf, kDepth}, {kHalf, kDepth}, height);
         AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2);
         if (level + 1 < kFloors) return;
         for (const float x : {-kHalf, kHalf}) floor.Prop("flag", {x, 4, 0}, 90, 1.1f);
+    }
+
+    /// One side of the ground floor's front, its low wall and its gate post. The camera passes through them, and they
+    /// are seen through while they stand in the way.
+    MapBuilder& Front(MapBuilder& floor, float side) {
+        std::optional<MapBuilder>& front = _fronts.at(side > 0);
+        if (!front) {
+            front.emplace(floor.root.AddChild(side > 0 ? "FrontRight" : "FrontLeft"));
+            front->scenery.seenThroughInSight = true;
+        }
+        return *front;
     }
 
     /// A runner in the base's colour, between two flower boxes.
@@ -131,11 +142,10 @@ private:
     void AddGate(MapBuilder& floor) {
         constexpr float kPost = kGateWidth / 2 + 1.3f;
         constexpr Vec3 kPostSize{2.8f, 17, 2.8f};
-        for (const float x : {-kPost, kPost}) {
+        for (const float side : {-1.f, 1.f}) {
+            const float x = side * kPost;
             floor.Prop("flag", {x, 20.5f, -0.4f}, 0, 0.6f);
-            // The camera passes through a post, which is seen through while it stands in the way.
-            MapBuilder post(floor.root.AddChild("Post"));
-            post.scenery.seenThroughInSight = true;
+            MapBuilder& post = Front(floor, side);
             post.Decor({.position = {x, 8, 0}, .size = kPostSize, .color = kTrim});
             post.Decor({.position = {x, 1, 0}, .size = {4, 3, 4}, .color = _color.Shaded(0.8f)});
             floor.Boundary({x, 8, 0}, kPostSize);
@@ -227,6 +237,7 @@ private:
     Color _color;
     bool _players;
     BaseUnlockFloor* _unlock = nullptr;
+    std::array<std::optional<MapBuilder>, 2> _fronts;  ///< Left and right.
 };
 
 }  // namespace

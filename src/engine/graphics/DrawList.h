@@ -6,6 +6,7 @@
 #include "engine/graphics/OcclusionMap.h"
 #include "engine/graphics/Pose.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SightFade.h"
 
 namespace engine {
 
@@ -52,9 +53,6 @@ struct BlobShadow {
     float strength = 1;
     Vec3 normal{0, 1, 0};  ///< Of the ground.
 };
-
-/// The opacity of what is seen through, since it stands between a following camera and what it follows.
-inline constexpr float kSeenThrough = 0.35f;
 
 /// Everything that one picture shows. It points into the scene, so it is good until the next frame.
 class DrawList {

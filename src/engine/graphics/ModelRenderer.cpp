@@ -33,10 +33,9 @@ float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
 /// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
 /// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down. What
 /// is at the focus itself, such as the followed figure and what it holds, stays solid.
-float OpacityBetween(const DrawList& list, const Bounds& bounds, float radius) {
+bool StandsBetween(const DrawList& list, const Bounds& bounds, float radius) {
     constexpr float kClearOfFocus = 2.5f;
-    if (radius > kLargestFaded || bounds.DistanceTo(list.view.focus) < kClearOfFocus) return 1;
-    return list.CrossesSight(bounds) ? kSeenThrough : 1;
+    return radius <= kLargestFaded && bounds.DistanceTo(list.view.focus) >= kClearOfFocus && list.CrossesSight(bounds);
 }
 
 }  // namespace
@@ -130,7 +129,8 @@ void ModelRenderer::Draw(DrawList& list) {
     }
     Material seen = material;
     if (list.view.focus != list.view.eye) {
-        seen.tint.a *= OpacityNear(list.view.eye, bounds, radius) * OpacityBetween(list, bounds, radius);
+        seen.tint.a *=
+            OpacityNear(list.view.eye, bounds, radius) * _sightFade.Opacity(StandsBetween(list, bounds, radius));
     }
     if (seen.tint.a > 0) list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/SightFade.h"
 #include "engine/graphics/Pose.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     Ref<Animator> _animator;
     std::vector<BoneObject> _boneObjects;
     Pose _pose;
+    SightFade _sightFade;
 };
 
 }  // namespace engine

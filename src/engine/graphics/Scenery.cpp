@@ -112,9 +112,14 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world) const {
     });
 }
 
+float Scenery::SightOpacity(const DrawList& list, const Mat4& world) {
+    if (!seenThroughInSight || list.view.focus == list.view.eye) return 1;
+    return _sightFade.Opacity(IsInSight(list, world));
+}
+
 void Scenery::Occlude(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
-    if (material.tint.a < 1 || IsInSight(list, world)) return;
+    if (material.tint.a < 1 || SightOpacity(list, world) < 1) return;
     for (const Chunk& chunk : _chunks) {
         if (!IsInView(list, chunk.meshes.LooseBounds().Transformed(world))) continue;
         for (const Occluder& occluder : chunk.occluders) {
@@ -153,7 +158,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, c
 void Scenery::Draw(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
     Material seen = material;
-    if (IsInSight(list, world)) seen.tint.a *= kSeenThrough;
+    seen.tint.a *= SightOpacity(list, world);
     for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, seen);
     for (const auto& [position, radius] : _shadows) {
         list.AddShadow({world * Vec4(position, 1), radius * Length(world[0])});

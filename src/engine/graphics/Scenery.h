@@ -5,6 +5,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Shape.h"
+#include "engine/graphics/SightFade.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ public:
     float drawDistance = 1500;  ///< Chunks farther from the camera are left out.
     float chunkWidth = 96;      ///< Set before anything is added. Wider chunks take fewer draw calls.
     /// Seen through, and hiding nothing, while it stands between a following camera and what it follows: for a post
-    /// that the camera passes through. Keep such scenery small, and apart from the rest.
+    /// or a low wall that the camera passes through. Keep such scenery small, and apart from the rest.
     bool seenThroughInSight = false;
 
     Scenery& Add(const Shape& shape);
@@ -55,12 +56,15 @@ private:
     void AddPart(const Part& part, Vec3 anchor);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
     bool IsInSight(const DrawList& list, const Mat4& world) const;
+    /// 1 but while it fades for being in sight.
+    float SightOpacity(const DrawList& list, const Mat4& world);
     void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, const Material& look) const;
 
     std::vector<Chunk> _chunks;
     size_t _partCount = 0;
     std::shared_ptr<std::vector<Bounds>> _covers = std::make_shared<std::vector<Bounds>>();
     std::vector<std::pair<Vec3, float>> _shadows;  ///< Positions and radii.
+    SightFade _sightFade;
 };
 
 }  // namespace engine

@@ -190,11 +190,41 @@ TEST_F(PlayerTest, TheCameraTurnsPastAGatePostAtItsDistanceAndSeesThroughIt) {
         Step();
         nearest = std::min(nearest, Distance(camera.Position(), camera.focus.value()));
         const DrawList list = DrawList::Of(camera);
-        seenThrough |=
-            std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.material.tint.a == kSeenThrough; });
+        seenThrough |= std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.material.tint.a < 1; });
     }
     EXPECT_GT(nearest, 20);
     EXPECT_TRUE(seenThrough);
+}
+
+TEST_F(PlayerTest, TheLowFrontOfTheBaseFadesOutOfTheWayOfTheCameraAndBack) {
+    const auto faintest = [] {
+        const DrawList list = DrawList::Of(*Camera::Main());
+        float opacity = 1;
+        for (const MeshDraw& draw : list.meshes) opacity = std::min(opacity, draw.material.tint.a);
+        return opacity;
+    };
+    Warp({-162, 4.9f, 68});  // Inside the base, just behind the front wall and away from the gate.
+    Look(180, 8);
+    Wait(0.5f);
+    faintest();
+    Look(0, 8);  // From the street, so that the wall hides the legs.
+    Step(3);
+    const float fading = faintest();
+    EXPECT_GT(fading, kSeenThrough);
+    EXPECT_LT(fading, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        faintest();
+    }
+    EXPECT_EQ(faintest(), kSeenThrough);
+    Look(180, 8);
+    Step(3);
+    EXPECT_GT(faintest(), kSeenThrough);
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        faintest();
+    }
+    EXPECT_EQ(faintest(), 1);
 }
 
 TEST_F(PlayerTest, HitsComeFromTheEquippedGearAfterASpawn) {
