@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
-#include "engine/graphics/SightFade.h"
 #include "engine/graphics/Pose.h"
+#include "engine/graphics/SightFade.h"
 
 namespace engine {
 
