@@ -26,7 +26,7 @@ void AddMarkerRow(FindKit& kit, int count) {
 }
 
 TEST_F(FindPrefsTest, TheCollectionMatchesByIdVariantAndRarityAcrossRuns) {
-    const BrainRootConfig kind{.ID = 3, .Name = "Socko", .Source = BrainRootSource::Gold};
+    const BrainRootConfig kind{.ID = 3, .Name = "Socko", .Source = BrainRootSource::Gold, .bonus = 2.5f};
     BrainrotFindModel model;
     std::vector<bool> added;
     for (int i = 0; i < 2; ++i) model.AddIfNotExists(kind, [&](bool isNew) { added.push_back(isNew); });
@@ -34,11 +34,12 @@ TEST_F(FindPrefsTest, TheCollectionMatchesByIdVariantAndRarityAcrossRuns) {
     BrainrotPrefs::Save(model);
     EXPECT_EQ(
         Preferences::GetString(BrainrotPrefs::KEY),
-        R"({"collection":[{"ID":3,"levelConfigs":{"instanceID":0},"Name":"Socko","Source":3,"bonus":0.0,)"
+        R"({"collection":[{"ID":3,"levelConfigs":{"instanceID":0},"Name":"Socko","Source":3,"bonus":2.5,)"
         R"("IsCollected":true,"visual":{"instanceID":0},"RarityBrainRoot":0,"brainRootPrefab":{"instanceID":0}}]})");
 
     Restart();
     model = BrainrotPrefs::Load();
+    EXPECT_EQ(model.collection.at(0).bonus, kind.bonus);
     EXPECT_TRUE(model.IsCollected({.ID = 3, .Name = "Renamed", .Source = BrainRootSource::Gold}));
     EXPECT_FALSE(model.IsCollected({.ID = 3}));
     EXPECT_FALSE(model.IsCollected({.ID = 3, .Source = kind.Source, .RarityBrainRoot = RarityBrainRoot::RARE}));

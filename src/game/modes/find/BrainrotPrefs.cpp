@@ -26,7 +26,7 @@ Json Write(const FoundBrainrot& found) {
             {"levelConfigs", kAssetReference},
             {"Name", found.Name},
             {"Source", found.Source},
-            {"bonus", 0.0},
+            {"bonus", found.bonus},
             {"IsCollected", found.IsCollected},
             {"visual", kAssetReference},
             {"RarityBrainRoot", found.RarityBrainRoot},
@@ -38,6 +38,7 @@ FoundBrainrot ReadFound(const Stored& stored) {
     ReadMember(stored, "ID", found.ID);
     ReadMember(stored, "Name", found.Name);
     ReadMember(stored, "Source", found.Source);
+    ReadMember(stored, "bonus", found.bonus);
     ReadMember(stored, "IsCollected", found.IsCollected);
     ReadMember(stored, "RarityBrainRoot", found.RarityBrainRoot);
     return found;
@@ -130,7 +131,12 @@ void BrainrotFindModel::AddIfNotExists(const BrainRootConfig& config, const std:
     const bool isNew = !FindEntry(*this, config);
     if (isNew) {
         config.IsCollected = true;
-        collection.push_back({config.ID, config.Name, config.Source, true, config.RarityBrainRoot});
+        collection.push_back({.ID = config.ID,
+                              .Name = config.Name,
+                              .Source = config.Source,
+                              .bonus = config.bonus,
+                              .IsCollected = true,
+                              .RarityBrainRoot = config.RarityBrainRoot});
     }
     callback(isNew);
 }

@@ -13,6 +13,7 @@ struct FoundBrainrot {
     int ID = 0;
     std::string Name;
     BrainRootSource Source = BrainRootSource::Normal;
+    float bonus = 0;
     bool IsCollected = false;
     game::RarityBrainRoot RarityBrainRoot = game::RarityBrainRoot::COMMON;
 };
