@@ -12,6 +12,8 @@ namespace host {
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
 };
 
 /// A picture in memory, with premultiplied alpha. Row 0 is the top.

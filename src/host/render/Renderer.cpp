@@ -36,11 +36,17 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
 
     DrawStats world;
     if (list && (pace == Pace::Complete || !_still.Shows(*list, size))) {
-        _target->Bind();
-        _scene.Draw(*list);
-        // Only now, so that a software rasteriser has the world to work on meanwhile.
-        _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
-        world = _canvases.DrawWorld();
+        if (pace == Pace::Complete || !_still.FollowsLastDrawn(*list, size)) {
+            _target->Bind();
+            _scene.Draw(*list);
+            // Only now, so that a software rasteriser has the world to work on meanwhile.
+            _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
+            world = _canvases.DrawWorld();
+            _still.NoteDrawn(*list, size);
+        } else {
+            // Time has just stopped, and the world has not changed since it was drawn a frame ago.
+            _canvases.Prepare(std::nullopt, pace, screenCanvases);
+        }
         // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
         _target->Resolve();
         _still.Keep(*list, *_target);

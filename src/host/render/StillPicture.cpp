@@ -3,29 +3,33 @@
 #include "engine/core/Time.h"
 
 namespace host {
-namespace {
 
 using namespace engine;
 
-std::vector<const Mesh*> MeshesOf(const DrawList& list) {
-    std::vector<const Mesh*> meshes;
-    for (const MeshDraw& draw : list.meshes) meshes.push_back(draw.mesh.get());
-    return meshes;
+StillPicture::Source StillPicture::SourceOf(const DrawList& list, gl::Size size) {
+    Source source{.size = size, .viewProjection = list.view.viewProjection};
+    for (const MeshDraw& draw : list.meshes) source.meshes.push_back(draw.mesh.get());
+    return source;
 }
 
-}  // namespace
-
 bool StillPicture::Shows(const DrawList& list, gl::Size size) const {
-    return Time::Scale() == 0 && _picture && _picture->GetSize() == size &&
-           _viewProjection == list.view.viewProjection && _meshes == MeshesOf(list);
+    return Time::Scale() == 0 && _picture && _kept == SourceOf(list, size);
+}
+
+bool StillPicture::FollowsLastDrawn(const DrawList& list, gl::Size size) const {
+    return Time::Scale() == 0 && _lastDrawnFrame + 1 == Time::Frame() && _lastDrawn == SourceOf(list, size);
+}
+
+void StillPicture::NoteDrawn(const DrawList& list, gl::Size size) {
+    _lastDrawn = SourceOf(list, size);
+    _lastDrawnFrame = Time::Frame();
 }
 
 void StillPicture::Keep(const DrawList& list, const gl::RenderTarget& target) {
     if (Time::Scale() > 0) return _picture.reset();
     if (!_picture || _picture->GetSize() != target.GetSize()) _picture.emplace(target.GetSize(), 0);
     _picture->CopyFrom(target);
-    _viewProjection = list.view.viewProjection;
-    _meshes = MeshesOf(list);
+    _kept = SourceOf(list, target.GetSize());
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WorldCover.h"
 #include "host/Window.h"
+#include "host/render/Rehearsal.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -129,6 +130,36 @@ TEST_F(RendererTest, AWorldCanvasFadesAwayUnderAWorldCoverAndComesBackBeyondItsF
     group.alpha = 1;
     kit::Solid(screen, "backdrop", kit::Fill(), kPureRed).GetObject().SetSiblingIndex(0);
     EXPECT_GT(ShareOf(Shot(), left, IsRed), 0.95);
+}
+
+TEST_F(RendererTest, WhenTimeStopsTheWorldOfTheFrameBeforeStandsWithoutBeingDrawnAgain) {
+    const ui::Image& card = kit::Solid(kit::WorldCanvas(world, "card", {0, 4, 0}), "card", kit::Fill(), kPureRed);
+    world.Add<Scenery>().Add({.position = {0, 4, 20}, .size = {80, 60, 1}, .bevel = 0});
+    const auto frame = [&] {
+        Step();
+        stats = renderer.Draw(host::Pace::Smooth);
+        return renderer.LastFrame();
+    };
+    // The first frames also rehearse the shaders, which counts as drawing.
+    for (size_t rehearsal = 0; rehearsal <= host::RehearsalPictures().size(); ++rehearsal) frame();
+    const Bitmap running = frame();
+    ASSERT_GT(stats.triangles, 0);
+    Time::SetScale(0);
+    for (int still = 0; still < 2; ++still) {
+        const Bitmap picture = frame();
+        EXPECT_EQ(stats.triangles, 0) << still;
+        EXPECT_EQ(picture.pixels, running.pixels) << still;
+    }
+    EXPECT_GT(ShareOf(running, AreaOf(card), IsRed), 0.95);
+    // A view that has changed is drawn, and then kept.
+    camera.GetObject().SetPosition({0, 8, -17});
+    frame();
+    EXPECT_GT(stats.triangles, 0);
+    frame();
+    EXPECT_EQ(stats.triangles, 0);
+    Time::SetScale(1);
+    frame();
+    EXPECT_GT(stats.triangles, 0);
 }
 
 TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {
