@@ -125,9 +125,9 @@ RenderTarget::RenderTarget(Size size, int samples)
     }
 }
 
-void RenderTarget::Bind() const {
+void RenderTarget::Bind(Size corner) const {
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled ? _drawn : _resolved);
-    glViewport(0, 0, _size.x, _size.y);
+    glViewport(0, 0, corner.x, corner.y);
 }
 
 void RenderTarget::BindResolved() const {

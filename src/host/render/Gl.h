@@ -72,9 +72,13 @@ public:
 
     Size GetSize() const { return _size; }
     /// Binds it for drawing and sets the viewport.
-    void Bind() const;
+    void Bind() const { Bind(_size); }
+    /// Binds it for drawing into its lower left corner of this size, and sets the viewport to that.
+    void Bind(Size corner) const;
     /// Brings the texture up to date and leaves it bound as the framebuffer, without a depth buffer.
     void Resolve() const;
+    /// Resolves the lower left corner of the size of `picture` into the texture of that, which it leaves bound.
+    void ResolveInto(const RenderTarget& picture) const { picture.Blit(_multisampled ? _drawn : _resolved); }
     /// Binds the texture itself for drawing, and sets the viewport.
     void BindResolved() const;
     /// Replaces the texture with that of another target of the same size, and leaves it bound as the framebuffer.

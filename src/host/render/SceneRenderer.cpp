@@ -10,33 +10,47 @@ namespace host {
 
 using namespace engine;
 
+/// The pictures that popups take with cameras of their own fit in this, so that none of them waits for multisampled
+/// buffers to be made when it first opens, which a software rasteriser takes over 10 ms to do. A larger one grows it.
+constexpr gl::Size kCameraStudio{640, 640};
+
 struct SceneRenderer::Parts {
     struct CameraTexture {
-        std::optional<gl::RenderTarget> target;
-        int64_t frame = -1;  ///< When it was last drawn.
+        std::optional<gl::RenderTarget> picture;  ///< The texture alone.
+        int64_t frame = -1;                       ///< When it was last drawn.
     };
 
     explicit Parts(SpriteLookup sprites) : world(std::move(sprites)), iconPainter(world, IconCache::kSide) {}
 
+    /// Where the cameras draw, one after another, before their pictures are resolved into textures of their own.
+    const gl::RenderTarget& Studio(gl::Size size) {
+        if (!cameraStudio || glm::any(glm::lessThan(cameraStudio->GetSize(), size))) {
+            cameraStudio.emplace(cameraStudio ? glm::max(size, cameraStudio->GetSize()) : size);
+        }
+        return *cameraStudio;
+    }
+
     TextureRegion LivePicture(const std::string& name) {
         const Camera* camera = Camera::ForTexture(name);
         if (!camera) return {};
-        auto& [target, frame] = cameraTextures[name];
+        auto& [picture, frame] = cameraTextures[name];
         if (std::exchange(frame, Time::Frame()) != Time::Frame()) {
             const gl::StateGuard guard;
             const gl::Size size = camera->PixelSize();
-            if (!target || target->GetSize() != size) target.emplace(size);
-            target->Bind();
+            if (!picture || picture->GetSize() != size) picture.emplace(size, 0);
+            const gl::RenderTarget& studio = Studio(size);
+            studio.Bind(size);
             world.Paint(DrawList::Of(*camera));
-            target->Resolve();
+            studio.ResolveInto(*picture);
         }
-        return {target->GetTexture()};
+        return {picture->GetTexture()};
     }
 
     WorldPainter world;
     IconPainter iconPainter;
     std::vector<DrawList> rehearsals = RehearsalPictures();
     IconCache icons{iconPainter};
+    std::optional<gl::RenderTarget> cameraStudio;
     std::map<std::string, CameraTexture> cameraTextures;
 };
 
@@ -49,6 +63,7 @@ void SceneRenderer::Draw(const DrawList& list) {
 }
 
 void SceneRenderer::Rehearse() {
+    if (!_parts->cameraStudio) _parts->Studio(kCameraStudio);
     if (_parts->rehearsals.empty()) return;
     _parts->iconPainter.Paint(_parts->rehearsals.back(), gl::RenderTarget({1, 1}, 0), {0, 0});
     _parts->rehearsals.pop_back();
