@@ -12,7 +12,7 @@ using namespace engine;
 
 /// The pictures that popups take with cameras of their own fit in this, so that none of them waits for multisampled
 /// buffers to be made when it first opens, which a software rasteriser takes over 10 ms to do. A larger one grows it.
-constexpr gl::Size kCameraStudio{640, 640};
+constexpr gl::Size kCameraStudio{600, 576};
 
 struct SceneRenderer::Parts {
     struct CameraTexture {
