@@ -21,8 +21,8 @@ public:
     /// (`GL_LEQUAL`, `Camera::ViewProjection`), the depth test on, depth writes and culling off, and premultiplied
     /// blending on.
     void Draw(const engine::DrawList& list);
-    /// Has the driver compile one more of the programs, if any are left. Call it before each frame, which spreads the
-    /// work over the loading screen.
+    /// Has the driver compile one more of the programs, if any are left, and makes the first time the buffer in which
+    /// cameras draw their pictures. Call it before each frame, which spreads the work over the loading screen.
     void Rehearse();
 
     /// The picture of a `Sprite::FromModel` (drawn and kept) or `Sprite::FromCamera` (drawn once a frame, when asked
