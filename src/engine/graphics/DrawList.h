@@ -23,8 +23,11 @@ struct Viewpoint {
     Mat4 viewProjection{1};
     Vec3 eye{};
     Quat rotation = kNoRotation;
-    Vec3 focus{};
+    Vec3 focus{};    ///< What a following camera looks at; the eye itself for one that follows nothing.
     float zoom = 1;  ///< Half picture heights that one unit covers at a distance of one.
+
+    /// Whether the picture follows something, so that what stands between the eye and the focus is seen through.
+    bool Follows() const { return focus != eye; }
 };
 
 struct MeshDraw {

@@ -128,7 +128,7 @@ void ModelRenderer::Draw(DrawList& list) {
         MoveBoneObjects();
     }
     Material seen = material;
-    if (list.view.focus != list.view.eye) {
+    if (list.view.Follows()) {
         seen.tint.a *=
             OpacityNear(list.view.eye, bounds, radius) * _sightFade.Opacity(StandsBetween(list, bounds, radius));
     }

@@ -113,7 +113,7 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world) const {
 }
 
 float Scenery::SightOpacity(const DrawList& list, const Mat4& world) {
-    if (!seenThroughInSight || list.view.focus == list.view.eye) return 1;
+    if (!seenThroughInSight || !list.view.Follows()) return 1;
     return _sightFade.Opacity(IsInSight(list, world));
 }
 
