@@ -102,34 +102,43 @@ TEST_F(RendererTest, AWallHidesAWorldCanvasUnlessItIsOnTop) {
     EXPECT_GT(ShareOf(Shot(), AreaOf(card), IsRed), 0.95);
 }
 
-TEST_F(RendererTest, AWorldCanvasFadesAwayUnderAWorldCoverAndComesBackBeyondItsFeather) {
+TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyWhenMuchOfItIsUnder) {
     const ui::Image& card = kit::Solid(kit::WorldCanvas(world, "card", {0, 4, 0}), "card", kit::Fill(), kPureRed);
     const Rect area = AreaOf(card);
     Object& button = kit::Node(screen, "button", kit::Sized({1, 1}));
     ui::WorldCover& cover = button.Add<ui::WorldCover>();
-    cover.feather = 150;
-    const Rect left{area.min, {area.Centre().x, area.max.y}}, right{{area.Centre().x, area.min.y}, area.max};
     auto& box = *button.Get<ui::RectTransform>();
-    box.anchoredPosition = ui::ScreenToLocal(screen, left.Centre());
-    box.sizeDelta = left.Size() / ui::ScreenScale();
-    const float band = cover.feather * ui::ScreenScale();
-    const Rect beyond{{right.min.x + band + 1, right.min.y}, right.max};
-    const Rect inBand{{right.min.x + 1, right.min.y}, {right.min.x + band / 2, right.max.y}};
-    ASSERT_GT(beyond.Size().x, 10);
+    // Covers that share of the card from its left edge, with a feather of this share of its width.
+    const auto coverFromLeft = [&](float share, float featherShare) {
+        const Rect under{area.min, {area.min.x + area.Size().x * share, area.max.y}};
+        box.anchoredPosition = ui::ScreenToLocal(screen, under.Centre());
+        box.sizeDelta = under.Size() / ui::ScreenScale();
+        cover.feather = area.Size().x * featherShare / ui::ScreenScale();
+        return under;
+    };
 
+    const Rect strip = coverFromLeft(0.04f, 0.1f);
+    const float band = cover.feather * ui::ScreenScale();
+    const Rect beyond{{strip.max.x + band + 1, area.min.y}, area.max};
+    const Rect inBand{{strip.max.x + 1, area.min.y}, {strip.max.x + band / 2, area.max.y}};
+    ASSERT_GT(inBand.Size().x, 4);
     Bitmap picture = Shot();
-    EXPECT_EQ(ShareOf(picture, left, IsRed), 0);
+    EXPECT_EQ(ShareOf(picture, strip, IsRed), 0);
     EXPECT_GT(ShareOf(picture, beyond, IsRed), 0.95);
     EXPECT_GT(ShareOf(picture, inBand, [](Pixel pixel) { return pixel.r > 20; }), 0.9);
     EXPECT_LT(ShareOf(picture, inBand, IsRed), 0.1);
 
+    // Half under it, none of the card is left, not even far beyond the feather.
+    const Rect half = coverFromLeft(0.5f, 0.1f);
+    EXPECT_EQ(ShareOf(Shot(), {{half.max.x + band + 1, area.min.y}, area.max}, IsRed), 0);
+
     // A cover fades with its object, and the screen's own canvases never fade under it.
     auto& group = button.Add<ui::CanvasGroup>();
     group.alpha = 0;
-    EXPECT_GT(ShareOf(Shot(), left, IsRed), 0.95);
+    EXPECT_GT(ShareOf(Shot(), area, IsRed), 0.95);
     group.alpha = 1;
     kit::Solid(screen, "backdrop", kit::Fill(), kPureRed).GetObject().SetSiblingIndex(0);
-    EXPECT_GT(ShareOf(Shot(), left, IsRed), 0.95);
+    EXPECT_GT(ShareOf(Shot(), half, IsRed), 0.95);
 }
 
 TEST_F(RendererTest, WhenTimeStopsTheWorldOfTheFrameBeforeStandsWithoutBeingDrawnAgain) {
