@@ -8,9 +8,11 @@
 namespace engine::ui {
 namespace {
 
-/// A world canvas fades as a whole between these shares of it lying under the screen's covers, so that no scrap of
-/// it is left showing beside a control. The covers fade the part under them besides.
-constexpr float kUnderCoversWhole = 0.1f, kUnderCoversGone = 0.3f;
+/// A world canvas that turns to face the camera floats before the scene, and fades as a whole between these shares
+/// of it lying under the screen's covers or beyond the screen's edges, so that no scrap of it is left showing beside
+/// a control or an edge. The covers fade the part under them besides. A canvas fixed in the scene, such as a sign on a
+/// wall, is only faded under the covers, as the scenery around it is cut by them.
+constexpr float kHiddenWhole = 0.3f, kHiddenGone = 0.5f;
 
 /// In pixels, the rectangle around what a world layer draws; none while part of it is beside or behind the camera.
 std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera) {
@@ -27,29 +29,34 @@ std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const
     return area;
 }
 
-/// The share of `area` under the covers, each taken to reach halfway across its feather.
-float ShareUnderCovers(const Rect& area, std::span<const Cover> covers) {
-    const float whole = area.Size().x * area.Size().y;
-    if (!(whole > 0)) return 0;
-    float under = 0;
-    for (const Cover& cover : covers) {
-        const Vec2 low = glm::max(area.min, cover.area.min - cover.feather / 2);
-        const Vec2 high = glm::min(area.max, cover.area.max + cover.feather / 2);
-        const Vec2 shared = glm::max(high - low, Vec2(0));
-        under += shared.x * shared.y * Clamp01(cover.strength);
-    }
-    return std::min(under / whole, 1.f);
+float AreaShared(const Rect& one, const Rect& other) {
+    const Vec2 shared = glm::max(glm::min(one.max, other.max) - glm::max(one.min, other.min), Vec2(0));
+    return shared.x * shared.y;
 }
 
-void FadeUnderCovers(DrawList& list) {
+/// The share of `area` beyond the edges of `screen` or under the covers, each taken to reach halfway across its
+/// feather.
+float ShareHidden(const Rect& area, const Rect& screen, std::span<const Cover> covers) {
+    const float whole = area.Size().x * area.Size().y;
+    if (!(whole > 0)) return 0;
+    float hidden = whole - AreaShared(area, screen);
+    for (const Cover& cover : covers) {
+        const Rect reach{cover.area.min - cover.feather / 2, cover.area.max + cover.feather / 2};
+        hidden += AreaShared(area, reach) * Clamp01(cover.strength);
+    }
+    return std::min(hidden / whole, 1.f);
+}
+
+void FadeWhereHidden(DrawList& list, std::span<const size_t> floating) {
     const Camera* camera = Camera::Main();
-    if (!camera || list.covers.empty()) return;
-    for (const DrawLayer& layer : list.layers) {
-        if (!layer.inWorld) continue;
+    if (!camera) return;
+    const Rect screen{{0, 0}, camera->PixelSize()};
+    for (const size_t index : floating) {
+        const DrawLayer& layer = list.layers[index];
         const std::optional<Rect> area = OnScreen(list, layer, *camera);
         if (!area) continue;
-        const float under = ShareUnderCovers(*area, list.covers);
-        const float t = Clamp01((under - kUnderCoversWhole) / (kUnderCoversGone - kUnderCoversWhole));
+        const float t =
+            Clamp01((ShareHidden(*area, screen, list.covers) - kHiddenWhole) / (kHiddenGone - kHiddenWhole));
         const float kept = 1 - t * t * (3 - 2 * t);
         if (kept == 1) continue;
         for (size_t i = layer.first; i < layer.first + layer.count; ++i) list.items[i].color.a *= kept;
@@ -62,6 +69,7 @@ void BuildDrawList(DrawList& list) {
     list.layers.clear();
     list.items.clear();
     list.covers.clear();
+    std::vector<size_t> floating;
     for (const Surface& surface : SurfacesInSight()) {
         const size_t first = list.items.size(), firstCover = list.covers.size();
         Walk(surface, Purpose::Draw, [&list](const Element& element, const Frame& frame) {
@@ -70,13 +78,14 @@ void BuildDrawList(DrawList& list) {
         // A cover's area is in pixels only on the screen.
         if (surface.InWorld()) list.covers.resize(firstCover);
         if (list.items.size() == first) continue;
+        if (surface.InWorld() && surface.canvas->faceCamera) floating.push_back(list.layers.size());
         list.layers.push_back({.inWorld = surface.InWorld(),
                                .depthTested = surface.InWorld() && !surface.canvas->onTop,
                                .toWorld = surface.toWorld,
                                .first = first,
                                .count = list.items.size() - first});
     }
-    FadeUnderCovers(list);
+    FadeWhereHidden(list, floating);
 }
 
 }  // namespace engine::ui

@@ -102,8 +102,9 @@ TEST_F(RendererTest, AWallHidesAWorldCanvasUnlessItIsOnTop) {
     EXPECT_GT(ShareOf(Shot(), AreaOf(card), IsRed), 0.95);
 }
 
-TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyWhenMuchOfItIsUnder) {
-    const ui::Image& card = kit::Solid(kit::WorldCanvas(world, "card", {0, 4, 0}), "card", kit::Fill(), kPureRed);
+TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyWhenMuchOfItIsHidden) {
+    ui::Canvas& canvas = kit::WorldCanvas(world, "card", {0, 4, 0});
+    const ui::Image& card = kit::Solid(canvas, "card", kit::Fill(), kPureRed);
     const Rect area = AreaOf(card);
     Object& button = kit::Node(screen, "button", kit::Sized({1, 1}));
     ui::WorldCover& cover = button.Add<ui::WorldCover>();
@@ -128,15 +129,26 @@ TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyW
     EXPECT_GT(ShareOf(picture, inBand, [](Pixel pixel) { return pixel.r > 20; }), 0.9);
     EXPECT_LT(ShareOf(picture, inBand, IsRed), 0.1);
 
-    // Half under it, none of the card is left, not even far beyond the feather.
+    // Half under it, none of a card that faces the camera is left, not even far beyond the feather; a sign fixed in
+    // the scene keeps what lies beyond.
     const Rect half = coverFromLeft(0.5f, 0.1f);
-    EXPECT_EQ(ShareOf(Shot(), {{half.max.x + band + 1, area.min.y}, area.max}, IsRed), 0);
+    const Rect farBeyond{{half.max.x + band + 1, area.min.y}, area.max};
+    EXPECT_EQ(ShareOf(Shot(), farBeyond, IsRed), 0);
+    canvas.faceCamera = false;
+    canvas.GetObject().SetLocalRotation(camera.GetObject().Rotation());
+    EXPECT_GT(ShareOf(Shot(), farBeyond, IsRed), 0.95);
+    canvas.faceCamera = true;
 
     // A cover fades with its object, and the screen's own canvases never fade under it.
     auto& group = button.Add<ui::CanvasGroup>();
     group.alpha = 0;
     EXPECT_GT(ShareOf(Shot(), area, IsRed), 0.95);
     group.alpha = 1;
+    // Half beyond the screen's edge, the card is gone as well.
+    const Vec3 seen = camera.WorldToScreen(canvas.GetObject().Position());
+    canvas.GetObject().SetPosition(camera.ScreenToWorld({0, seen.y}, seen.z));
+    EXPECT_EQ(ShareOf(Shot(), {{0, area.min.y}, {area.Size().x / 2 - 1, area.max.y}}, IsRed), 0);
+    canvas.GetObject().SetPosition({0, 4, 0});
     kit::Solid(screen, "backdrop", kit::Fill(), kPureRed).GetObject().SetSiblingIndex(0);
     EXPECT_GT(ShareOf(Shot(), half, IsRed), 0.95);
 }
