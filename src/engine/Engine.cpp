@@ -45,7 +45,6 @@ void Engine::Step(float realDelta) {
     Run(Phase::Navigation);
     Run(Phase::Animation);
     stage.RunLateUpdates();
-    OnPhase(Phase::Layout).Emit();
     stage.DestroyDoomed();
     SweepJobs();
     OnPhase(Phase::Save).Emit();

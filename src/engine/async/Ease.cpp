@@ -14,8 +14,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutQuad: return 1 - rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
-        case Ease::OutBack: return 1 - Eased(Ease::InBack, rest);
+        case Ease::OutBack: return 1 - rest * rest * ((kOvershoot + 1) * rest - kOvershoot);
     }
     return t;
 }

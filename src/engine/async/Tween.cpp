@@ -1,5 +1,6 @@
 #include "engine/async/Tween.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/Job.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/async/Ease.h"
 #include "engine/core/Handle.h"
@@ -51,15 +50,6 @@ namespace tween {
 
 /// An empty timeline, with no easing of its own.
 Tween Sequence(const Referable& owner);
-
-/// Animates any value that can be added and scaled.
-template <class T, class Getter, class Setter>
-Tween Value(const Referable& owner, Getter get, Setter set, T to, float seconds) {
-    return Tween(owner, seconds, [get, set, to, from = std::optional<T>()](float t) mutable {
-        if (!from) from = get();
-        set(t == 1 ? to : static_cast<T>(*from + (to - *from) * t));
-    });
-}
 
 Tween LocalMove(Object& object, Vec3 to, float seconds);
 /// Changes only the height in the world.

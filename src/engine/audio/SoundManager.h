@@ -27,7 +27,6 @@ public:
     /// Loops a tune in place of the present one, until the scene changes. Muted music goes on at volume 0.
     void PlayMusic(const AudioClip& clip);
     void StopMusic();
-    const AudioClip& Music() const { return _music.clip; }
 
     void SetEffectsMuted(bool muted) { _effectsMuted = muted; }
     bool EffectsMuted() const { return _effectsMuted; }

@@ -36,13 +36,12 @@ struct AppState : AppSettings {
 AppState& App();
 
 /// The points of a frame at which the engine's systems do their work, in order. Starts come after `Input`; updates
-/// and then timers, routines and tweens after `Physics`; late updates after `Animation`; destruction after `Layout`.
+/// and then timers, routines and tweens after `Physics`; late updates and destruction after `Animation`.
 enum class Phase {
     Input,
     Physics,  ///< Once for each `Time::kFixedStep` of game time.
     Navigation,
     Animation,
-    Layout,
     Save,  ///< Also runs at once when the app pauses, and when the engine shuts down.
 };
 

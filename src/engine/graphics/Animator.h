@@ -34,7 +34,6 @@ public:
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
     void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
     float GetFloat(std::string_view parameter) const;
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     bool HasState(std::string_view state) const;
     /// Jumps to a state; `progress` is a share of its length.

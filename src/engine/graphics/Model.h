@@ -40,8 +40,6 @@ public:
 
     /// -1 when there is none of that name.
     int FindBone(std::string_view name) const;
-    /// The exact box around the rest pose.
-    const Bounds& GetBounds() const { return meshes.Get(Detail::Full)->bounds; }
     /// Where a bone's pivot rests, seen from its parent's.
     Vec3 RestOffset(int bone) const;
     /// Appends for each bone the matrix that takes its vertices from rest to the pose, and on through `world`.

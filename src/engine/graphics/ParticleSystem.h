@@ -55,7 +55,6 @@ public:
     /// Emitting, or some particle is still alive.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     bool IsEmitting() const { return _emitting; }
-    size_t ParticleCount() const { return _particles.size(); }
 
     void Draw(DrawList& list) override;
 

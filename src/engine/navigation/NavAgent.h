@@ -33,7 +33,6 @@ public:
     bool HasPath() const { return !_corners.empty(); }
     /// It has a destination, but no mesh under it yet.
     bool PathPending() const { return _destination && !HasFooting(); }
-    nav::PathStatus PathStatus() const { return _status; }
     /// Along the path, on the level; zero without one.
     float RemainingDistance() const;
     /// It stands still, as near to its destination as it will get.

@@ -61,9 +61,7 @@ void CharacterController::Move(Vec3 displacement) {
     if (Time::Delta() > 0) _velocity = (trail.back() - trail.front()) / Time::Delta();
 
     for (const Hit& hit : walker.Hits()) {
-        GetObject().Send([&](Component& listener) {
-            listener.OnControllerHit({*hit.collider, hit.point, hit.normal});
-        });
+        GetObject().Send([&](Component& listener) { listener.OnControllerHit({*hit.collider, hit.normal}); });
     }
 }
 

@@ -7,7 +7,6 @@ namespace engine {
 /// What a character ran into, or stood on, during a move.
 struct ControllerHit {
     Collider& collider;
-    Vec3 point;
     Vec3 normal;
 };
 

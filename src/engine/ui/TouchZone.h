@@ -11,12 +11,10 @@ public:
     bool letsWorldThrough = false;
 
     Signal<Pointer> onPointerDown;
-    Signal<Pointer> onDrag;
     Signal<> onRelease;  ///< The finger lifted or was cancelled.
 
 protected:
     void OnPointerDown(const Pointer& pointer) override { onPointerDown.Emit(pointer); }
-    void OnPointerMove(const Pointer& pointer) override { onDrag.Emit(pointer); }
     void OnPointerUp(const Pointer&) override { onRelease.Emit(); }
     void OnPointerCancel() override { onRelease.Emit(); }
     bool LetsWorldThrough() const override { return letsWorldThrough; }

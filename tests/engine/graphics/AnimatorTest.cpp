@@ -69,7 +69,7 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndAnExitForItsTimeAndConditio
     animator->SetFloat("Speed", 0);
     RunFor(0.4f);
     EXPECT_EQ(animator->CurrentState(), "Leap");
-    EXPECT_FALSE(animator->GetBool("Jump"));
+    EXPECT_EQ(animator->GetFloat("Jump"), 0);
 
     animator->SetBool("Grounded", false);
     RunFor(1);

@@ -210,12 +210,12 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
 
 TEST_F(DrawListTest, StoppedParticlesLiveOutAndLeaveTheGamesRollsAlone) {
     Random untouched = Rng();
-    auto& system = Object::Create("effect").Add<ParticleSystem>(ParticleSettings{.rate = 30, .cone = 90});
+    auto& system = Object::Create("effect", {0, 0, 20}).Add<ParticleSystem>(ParticleSettings{.rate = 30, .cone = 90});
     system.Play();
     RunFor(3);
     system.Stop();
     RunFor(0.5f);
-    EXPECT_NEAR(system.ParticleCount(), 15, 1);
+    EXPECT_NEAR(Seen().quads.size(), 15, 1);
     RunFor(0.6f);
     EXPECT_FALSE(system.IsPlaying());
     EXPECT_EQ(Rng().Value(), untouched.Value());

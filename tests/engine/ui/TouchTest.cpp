@@ -29,6 +29,12 @@ struct PressCounter : Component {
     int presses = 0;
 };
 
+/// The camera's drag area, adding up the moves of the finger on it.
+struct DragZone : TouchZone {
+    void OnPointerMove(const Pointer& pointer) override { turned += pointer.delta; }
+    Vec2 turned{};
+};
+
 /// The controls of a play scene: a drag zone over everything, a stick and a button.
 class UiTouch : public test::TouchTest {
 protected:
@@ -36,7 +42,6 @@ protected:
         Object::Create("camera").Add<Camera>();
         screen.Add<Canvas>();
         zone.letsWorldThrough = true;
-        zone.onDrag.Connect(zone, [this](const Pointer& pointer) { turned += pointer.delta; });
         Record(button, "button");
         button.onHeld.Connect(button, [this](bool down) { held = down; });
         RegisterPrefab("Popup/Test", [this](Object& root) {
@@ -61,11 +66,10 @@ protected:
     }
 
     Object& screen = Object::Create("screen");
-    TouchZone& zone = screen.AddChild("zone").Add<TouchZone>();
+    DragZone& zone = screen.AddChild("zone").Add<DragZone>();
     Joystick& stick = Place<Joystick>(screen, {-700, -300}, {340, 340});
     Button& button = Place<Button>(screen, {700, -300}, {200, 200});
     const Vec2 middle{640, 360};
-    Vec2 turned{};
     bool held = false;
     std::vector<std::string> events;
 };
@@ -77,7 +81,7 @@ TEST_F(UiTouch, StickDragAndButtonWorkUnderThreeFingersAtOnce) {
     Move(0, Centre(button));  // A finger stays with the widget it went down on.
     Move(1, middle + Vec2(30, -10));
     EXPECT_EQ(stick.Value(), Vec2(1, 0));
-    EXPECT_EQ(turned, Vec2(30, -10));
+    EXPECT_EQ(zone.turned, Vec2(30, -10));
     EXPECT_TRUE(held);
 
     Tap(stick);  // A second finger on a busy widget changes nothing.
@@ -94,7 +98,7 @@ TEST_F(UiTouch, AFingerThatSlidesOffAButtonDoesNotClick) {
     Move(0, middle);
     Up(0, middle);
     EXPECT_THAT(events, ElementsAre("button up"));
-    EXPECT_EQ(turned, Vec2(0, 0));
+    EXPECT_EQ(zone.turned, Vec2(0, 0));
 }
 
 TEST_F(UiTouch, InterruptionsLeaveNoStuckInputAndFireNoAction) {
