@@ -20,6 +20,7 @@ public:
     float followRange = 10;  ///< Nearer than this it patrols, farther it chases.
     float moveSpeed = 3;     ///< Of the chase, in units a second.
     float patrolSpeed = 2;   ///< The share of the way to its target that it covers in a second.
+    float patrolRadius = 2;  ///< Not read: the figure eight's size is `eightRadius`.
     float eightRadius = 2;   ///< Half the width of the figure eight.
     float figure8Speed = 1;  ///< Radians a second.
     float minDistanceFromPlayer = 1, maxDistanceFromPlayer = 2.5f;
