@@ -1,5 +1,6 @@
 #include "engine/ui/DrawList.h"
 
+#include <ranges>
 #include <span>
 
 #include "engine/graphics/Camera.h"
@@ -13,13 +14,52 @@ namespace {
 /// a control or an edge. The covers fade the part under them besides. A canvas fixed in the scene, such as a sign on a
 /// wall, is only faded under the covers, as the scenery around it is cut by them.
 constexpr float kHiddenWhole = 0.3f, kHiddenGone = 0.5f;
+/// A sign fixed in the scene fades away behind a card of a crowd, and comes back over this share of the card's height
+/// beyond its edge.
+constexpr float kCardFeather = 0.15f;
 
-/// In pixels, the rectangle around what a world layer draws; none while part of it is beside or behind the camera.
-std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera) {
+/// A layer of the list, and how far it stands from the camera.
+struct Placed {
+    size_t layer = 0;
+    float distance = 0;
+};
+
+/// About how wide a letter is, on average over a name, and how tall a line, in ems.
+constexpr float kLetterWidth = 0.6f, kLineHeight = 1.25f;
+
+/// Where an item draws within its rectangle: a line of text takes up only so much of its width.
+Rect InkOf(const DrawItem& item) {
+    const TextLook* text = item.text;
+    if (!text || text->wrap) return item.rect;
+    size_t longest = 0, letters = 0, lines = 1;
+    bool inTag = false;
+    for (const char c : text->text) {
+        if (c == '\n') letters = 0, ++lines;
+        inTag = c == '<' || (inTag && c != '>');
+        // Counts letters, not the bytes that continue one.
+        letters += !inTag && c != '>' && c != '\n' && (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+        longest = std::max(longest, letters);
+    }
+    const Rect& box = item.rect;
+    const float width =
+        std::min(box.Size().x, (static_cast<float>(longest) * kLetterWidth + text->outline) * text->size);
+    const float height = std::min(box.Size().y, static_cast<float>(lines) * kLineHeight * text->size);
+    const float low = box.Centre().y - height / 2, high = box.Centre().y + height / 2;
+    switch (text->align) {
+        case Align::Left: return {{box.min.x, low}, {box.min.x + width, high}};
+        case Align::Right: return {{box.max.x - width, low}, {box.max.x, high}};
+        case Align::Centre: break;
+    }
+    return {{box.Centre().x - width / 2, low}, {box.Centre().x + width / 2, high}};
+}
+
+/// In pixels, the rectangle around what a world layer draws, or only around its ink; none while part of it is beside
+/// or behind the camera.
+std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera, bool ink = false) {
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (size_t i = layer.first; i < layer.first + layer.count; ++i) {
         const DrawItem& item = list.items[i];
-        const Rect& rect = item.rect;
+        const Rect rect = ink ? InkOf(item) : item.rect;
         for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
             const Vec3 pixel = camera.WorldToScreen(Vec3(layer.toWorld * Vec4(item.placement(corner), 0, 1)));
             if (pixel.z <= 0) return std::nullopt;
@@ -63,6 +103,31 @@ void FadeWhereHidden(DrawList& list, std::span<const size_t> floating) {
     }
 }
 
+/// Gives each sign the covers of the crowd's cards that stand before it on the screen, the nearest first.
+void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::span<const Placed> cards) {
+    const Camera* camera = Camera::Main();
+    if (!camera || signs.empty() || cards.empty()) return;
+    std::vector<std::pair<float, Cover>> covers;
+    for (const Placed& card : cards | std::views::reverse) {
+        const DrawLayer& layer = list.layers[card.layer];
+        const std::optional<Rect> area = OnScreen(list, layer, *camera, true);
+        float strength = 0;
+        for (size_t i = layer.first; i < layer.first + layer.count; ++i) {
+            strength = std::max(strength, list.items[i].color.a);
+        }
+        if (area && strength > 0) covers.push_back({card.distance, {*area, kCardFeather * area->Size().y, strength}});
+    }
+    for (const Placed& sign : signs) {
+        DrawLayer& layer = list.layers[sign.layer];
+        const std::optional<Rect> area = OnScreen(list, layer, *camera);
+        if (!area) continue;
+        for (const auto& [distance, cover] : covers) {
+            const Rect reach{cover.area.min - cover.feather, cover.area.max + cover.feather};
+            if (distance < sign.distance && reach.Overlaps(*area)) layer.covers.push_back(cover);
+        }
+    }
+}
+
 }  // namespace
 
 void BuildDrawList(DrawList& list) {
@@ -70,6 +135,7 @@ void BuildDrawList(DrawList& list) {
     list.items.clear();
     list.covers.clear();
     std::vector<size_t> floating;
+    std::vector<Placed> signs, cards;
     for (const Surface& surface : SurfacesInSight()) {
         const size_t first = list.items.size(), firstCover = list.covers.size();
         Walk(surface, Purpose::Draw, [&list](const Element& element, const Frame& frame) {
@@ -78,7 +144,10 @@ void BuildDrawList(DrawList& list) {
         // A cover's area is in pixels only on the screen.
         if (surface.InWorld()) list.covers.resize(firstCover);
         if (list.items.size() == first) continue;
-        if (surface.InWorld() && surface.canvas->faceCamera) floating.push_back(list.layers.size());
+        const Placed placed{list.layers.size(), surface.distance};
+        if (surface.InWorld() && surface.canvas->faceCamera) floating.push_back(placed.layer);
+        if (surface.InWorld() && !surface.canvas->faceCamera) signs.push_back(placed);
+        if (surface.InWorld() && surface.canvas->faceCamera && surface.canvas->givesWay) cards.push_back(placed);
         list.layers.push_back({.inWorld = surface.InWorld(),
                                .depthTested = surface.InWorld() && !surface.canvas->onTop,
                                .toWorld = surface.toWorld,
@@ -86,6 +155,7 @@ void BuildDrawList(DrawList& list) {
                                .count = list.items.size() - first});
     }
     FadeWhereHidden(list, floating);
+    CutSignsBehindCards(list, signs, cards);
 }
 
 }  // namespace engine::ui

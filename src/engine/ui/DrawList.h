@@ -59,6 +59,13 @@ struct DrawItem {
     std::optional<Rect> clip;  ///< In pixels; screen layers only.
 };
 
+/// An area of the screen that the world's canvases fade away under, so that no text shows half behind a control.
+struct Cover {
+    Rect area;           ///< In pixels.
+    float feather = 0;   ///< Pixels beyond the area over which they come back in full.
+    float strength = 1;  ///< 0 leaves them be, 1 hides them over the whole area.
+};
+
 /// One canvas. A screen layer's space is pixels from the bottom left; a world layer's is the z = 0 plane of `toWorld`.
 struct DrawLayer {
     bool inWorld = false;
@@ -66,13 +73,9 @@ struct DrawLayer {
     Mat4 toWorld{1};
     size_t first = 0;  ///< Its items, back to front.
     size_t count = 0;
-};
-
-/// An area of the screen that the world's canvases fade away under, so that no text shows half behind a control.
-struct Cover {
-    Rect area;           ///< In pixels.
-    float feather = 0;   ///< Pixels beyond the area over which they come back in full.
-    float strength = 1;  ///< 0 leaves them be, 1 hides them over the whole area.
+    /// Besides the list's, for a canvas fixed in the scene: the crowd's cards that stand before it, so that their
+    /// letters are never drawn over its own.
+    std::vector<Cover> covers;
 };
 
 struct DrawList {

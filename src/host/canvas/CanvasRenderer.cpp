@@ -28,8 +28,7 @@ CanvasRenderer::CanvasRenderer(SceneRenderer& scene, const std::string& typeface
     const unsigned atlas = _pictures.Get(Sprite(), 1).texture;
     _screen.Add({.texture = 0}, {}, {});
     for (const bool depthTested : {false, true}) {
-        for (const bool fadesUnderCovers : {false, true})
-            _world.Add({atlas, depthTested, {}, fadesUnderCovers}, {}, {});
+        for (const int covers : {QuadBatch::kNoCovers, 0}) _world.Add({atlas, depthTested, {}, covers}, {}, {});
     }
 }
 
@@ -45,9 +44,17 @@ void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pac
     for (const ui::DrawLayer& layer : _list.layers) {
         if (!layer.inWorld && screenCanvases == ScreenCanvases::Draw) Paint(layer, pixelsToClip, _screen);
     }
-    _world.SetCovers(_list.covers);
     for (const ui::DrawLayer& layer : _list.layers) {
-        if (layer.inWorld && viewProjection) Paint(layer, *viewProjection * layer.toWorld, _world);
+        if (!layer.inWorld || !viewProjection) continue;
+        if (layer.covers.empty()) {
+            _world.SetCovers(_list.covers);
+        } else {
+            // The screen's controls first, as they matter most when there are more covers than can be drawn.
+            std::vector<ui::Cover> covers = _list.covers;
+            covers.insert(covers.end(), layer.covers.begin(), layer.covers.end());
+            _world.SetCovers(covers);
+        }
+        Paint(layer, *viewProjection * layer.toWorld, _world);
     }
 }
 

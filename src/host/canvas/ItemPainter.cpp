@@ -43,7 +43,7 @@ ItemPainter::ItemPainter(QuadBatch& batch, Pictures& pictures, const ui::DrawLay
       _yAxis(layerToClip * Vec4(item.placement.y, 0, 0)) {
     if (item.color.a < kFaintestAlpha || item.rect.Size().x <= 0 || item.rect.Size().y <= 0) return;
     MeasureOnScreen();
-    _state.fadesUnderCovers = layer.inWorld && _batch.NearCover(_onScreen);
+    _state.covers = layer.inWorld ? _batch.CoversReaching(_onScreen) : QuadBatch::kNoCovers;
     _pictureScale = layer.inWorld ? std::min(_pixelsPerUnit, kFinestWorldPixelsPerUnit)
                                   : std::max(_pixelsPerUnit, ui::ScreenScale());
 }

@@ -105,27 +105,43 @@ void QuadBatch::Add(const State& state, const Paint& paint, const std::array<Cor
 }
 
 void QuadBatch::SetCovers(std::span<const engine::ui::Cover> covers) {
-    _covers.assign(covers.begin(), covers.begin() + static_cast<ptrdiff_t>(std::min(covers.size(), kMostCovers)));
-    std::erase_if(_covers, [](const engine::ui::Cover& cover) { return cover.strength <= 0; });
+    if (_runs.empty()) _coverSets.clear();
+    std::vector<engine::ui::Cover> set;
+    for (const engine::ui::Cover& cover : covers) {
+        if (cover.strength > 0 && set.size() < kMostCovers) set.push_back(cover);
+    }
+    const auto same = [&set](const std::vector<engine::ui::Cover>& other) {
+        return std::ranges::equal(set, other, [](const engine::ui::Cover& a, const engine::ui::Cover& b) {
+            return a.area.min == b.area.min && a.area.max == b.area.max && a.feather == b.feather &&
+                   a.strength == b.strength;
+        });
+    };
+    const auto known = std::ranges::find_if(_coverSets, same);
+    _covers = static_cast<int>(known - _coverSets.begin());
+    if (known == _coverSets.end()) _coverSets.push_back(std::move(set));
 }
 
-bool QuadBatch::NearCover(const engine::Rect& pixels) const {
-    return std::ranges::any_of(_covers, [&](const engine::ui::Cover& cover) {
+int QuadBatch::CoversReaching(const engine::Rect& pixels) const {
+    if (_covers == kNoCovers) return kNoCovers;
+    const bool reaches = std::ranges::any_of(_coverSets[_covers], [&](const engine::ui::Cover& cover) {
         const engine::Rect reach{cover.area.min - cover.feather, cover.area.max + cover.feather};
         return reach.Overlaps(pixels);
     });
+    return reaches ? _covers : kNoCovers;
 }
 
-void QuadBatch::LoadCovers(const gl::Program& program) const {
+void QuadBatch::LoadCovers(const gl::Program& program, int set) const {
+    static const std::vector<engine::ui::Cover> kNone;
+    const std::vector<engine::ui::Cover>& covers = set < std::ssize(_coverSets) ? _coverSets[set] : kNone;
     std::array<engine::Vec4, kMostCovers> areas{};
     std::array<engine::Vec2, kMostCovers> shades{};
-    for (size_t i = 0; i < _covers.size(); ++i) {
-        const engine::ui::Cover& cover = _covers[i];
+    for (size_t i = 0; i < covers.size(); ++i) {
+        const engine::ui::Cover& cover = covers[i];
         areas[i] = {cover.area.min, cover.area.max};
         shades[i] = {1 / std::max(cover.feather, 1.f), engine::Clamp01(cover.strength)};
     }
     program.Use();
-    glUniform1i(program.Location("coverCount"), static_cast<int>(_covers.size()));
+    glUniform1i(program.Location("coverCount"), static_cast<int>(covers.size()));
     glUniform4fv(program.Location("coverAreas"), kMostCovers, &areas[0].x);
     glUniform2fv(program.Location("coverShades"), kMostCovers, &shades[0].x);
 }
@@ -152,13 +168,14 @@ DrawStats QuadBatch::Draw() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
-    if (std::ranges::any_of(_runs, &State::fadesUnderCovers, &Run::state)) {
-        for (const gl::Program* program : {&_texturedUnderCovers, &_plainUnderCovers}) LoadCovers(*program);
-    }
     size_t drawn = 0;
+    int loaded[2] = {kNoCovers, kNoCovers};  // In the plain and the textured program.
     for (const auto& [state, quads] : _runs) {
-        if (state.fadesUnderCovers) {
-            (state.texture ? _texturedUnderCovers : _plainUnderCovers).Use();
+        if (state.covers != kNoCovers) {
+            const gl::Program& program = state.texture ? _texturedUnderCovers : _plainUnderCovers;
+            int& set = loaded[state.texture != 0];
+            if (std::exchange(set, state.covers) != state.covers) LoadCovers(program, state.covers);
+            program.Use();
         } else {
             (state.texture ? _textured : _plain).Use();
         }
@@ -176,6 +193,8 @@ DrawStats QuadBatch::Draw() {
     const DrawStats stats{static_cast<int>(_runs.size()), static_cast<int>(2 * drawn)};
     _runs.clear();
     _vertices.clear();
+    _coverSets.clear();
+    _covers = kNoCovers;
     return stats;
 }
 

@@ -15,11 +15,13 @@ namespace host {
 /// Collects textured quads and draws them in order, in one call for each run that shares a `State`.
 class QuadBatch {
 public:
+    static constexpr int kNoCovers = -1;
+
     struct State {
         unsigned texture = 0;  ///< 0 for plain colour, which fills several times faster.
         bool depthTested = false;
-        glm::ivec4 scissor{};  ///< x, y, width and height in pixels; all zero for none.
-        bool fadesUnderCovers = false;
+        glm::ivec4 scissor{};    ///< x, y, width and height in pixels; all zero for none.
+        int covers = kNoCovers;  ///< Which of the batch's sets of covers it fades away under.
 
         bool operator==(const State&) const = default;
     };
@@ -42,10 +44,11 @@ public:
 
     QuadBatch();
 
-    /// The covers that quads whose state asks for it fade away under, from now on.
+    /// The covers of the quads added from now on, until the batch is drawn.
     void SetCovers(std::span<const engine::ui::Cover> covers);
-    /// Whether a cover reaches into that area of the screen, in pixels.
-    bool NearCover(const engine::Rect& pixels) const;
+    /// The set of covers for a quad over that area of the screen, in pixels: the one set last if any of it reaches
+    /// there, and otherwise none.
+    int CoversReaching(const engine::Rect& pixels) const;
 
     /// The corners go round the quad.
     void Add(const State& state, const Paint& paint, const std::array<Corner, 4>& corners);
@@ -64,7 +67,7 @@ private:
     };
 
     void GrowIndices(size_t quads);
-    void LoadCovers(const gl::Program& program) const;
+    void LoadCovers(const gl::Program& program, int set) const;
 
     gl::Program _textured, _plain, _texturedUnderCovers, _plainUnderCovers;
     gl::VertexArray _layout;
@@ -72,7 +75,8 @@ private:
     size_t _indexedQuads = 0;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
-    std::vector<engine::ui::Cover> _covers;
+    std::vector<std::vector<engine::ui::Cover>> _coverSets;
+    int _covers = kNoCovers;  ///< Of the quads added now.
 };
 
 }  // namespace host
