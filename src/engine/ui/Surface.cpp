@@ -118,30 +118,45 @@ void StepAside(Surface& surface, std::vector<Rect>& taken) {
     taken.push_back(surface.root.Bounds());
 }
 
-/// Fades the surfaces that give way wherever a more prominent one overlaps them, and drops those that vanish.
+/// Fades the surfaces that give way wherever a more prominent one overlaps them, and drops those that vanish: one
+/// nearer to what the camera looks at, or a canvas that faces the camera from nearer by and does not give way, such as
+/// the name of a quiz over its host.
 void ThinOut(std::vector<Surface>& surfaces, const Eye& eye) {
     struct Claim {
         Rect area;
         float remoteness;
+        float distance;
         float* alpha;
     };
-    std::vector<Claim> claims;
-    for (Surface& surface : surfaces) {
-        if (!surface.canvas->givesWay) continue;
+    const auto claimOf = [&eye](Surface& surface) {
         const Vec3 place = surface.canvas->Position();
         const Vec2 centre = Vec2(eye.camera.WorldToScreen(place)) / App().screenSize.y;
         const Vec2 half = surface.canvas->size * (Length(Vec3(surface.toWorld[0])) * eye.Magnification(place) / 2);
         const float remoteness = Distance(place, eye.camera.focus.value_or(eye.position));
-        claims.push_back({{centre - half, centre + half}, remoteness, &surface.root.tint.a});
+        return Claim{{centre - half, centre + half}, remoteness, surface.distance, &surface.root.tint.a};
+    };
+    // How much of the smaller of the two one covers, from nothing to all that fades the other away.
+    const auto covering = [](const Claim& one, const Claim& other) {
+        if (!one.area.Overlaps(other.area)) return 0.f;
+        const Vec2 shared = glm::min(one.area.max, other.area.max) - glm::max(one.area.min, other.area.min);
+        const Vec2 share = shared / glm::min(one.area.Size(), other.area.Size());
+        return Clamp01((share.x * share.y - kCoveredWhole) / (kCoveredGone - kCoveredWhole));
+    };
+    std::vector<Claim> claims, signs;
+    for (Surface& surface : surfaces) {
+        if (surface.canvas->givesWay) {
+            claims.push_back(claimOf(surface));
+        } else if (surface.InWorld() && surface.canvas->faceCamera) {
+            signs.push_back(claimOf(surface));
+        }
     }
     std::ranges::stable_sort(claims, {}, &Claim::remoteness);
     for (auto own = claims.begin(); own != claims.end(); ++own) {
         for (auto other = claims.begin(); other != own; ++other) {
-            if (!own->area.Overlaps(other->area)) continue;
-            const Vec2 shared = glm::min(own->area.max, other->area.max) - glm::max(own->area.min, other->area.min);
-            const Vec2 share = shared / glm::min(own->area.Size(), other->area.Size());
-            const float covered = Clamp01((share.x * share.y - kCoveredWhole) / (kCoveredGone - kCoveredWhole));
-            *own->alpha *= 1 - covered * *other->alpha;
+            *own->alpha *= 1 - covering(*own, *other) * *other->alpha;
+        }
+        for (const Claim& sign : signs) {
+            if (sign.distance < own->distance) *own->alpha *= 1 - covering(*own, sign) * *sign.alpha;
         }
     }
     std::erase_if(surfaces, [](const Surface& surface) { return surface.root.tint.a <= 0; });

@@ -86,12 +86,16 @@ TEST_F(UiCanvas, OfCanvasesThatGiveWayTheOneByTheFocusHidesThoseThatItOverlaps) 
     Lettered("beyond", card, {-2, 1, 45});
     Lettered("clear", card, {20, 0, 50});
     Lettered("sign", {.mode = CanvasMode::World}, {0, 0, 60});
+    // A canvas that faces the camera and does not give way hides the cards behind it, and not those before it.
+    const CanvasSettings quiz{.mode = CanvasMode::World, .faceCamera = true};
+    Lettered("quiz", quiz, {16, 0, 40});
+    Lettered("far quiz", quiz, {0, 0, 80});
 
     DrawList list;
     BuildDrawList(list);
     std::vector<std::string> drawn;
     for (const DrawItem& item : list.items) drawn.push_back(item.text->text);
-    EXPECT_THAT(drawn, ElementsAre("sign", "clear", "by the focus"));
+    EXPECT_THAT(drawn, ElementsAre("far quiz", "sign", "quiz", "by the focus"));
 }
 
 /// Wires itself when it starts, as the game's screens do.
