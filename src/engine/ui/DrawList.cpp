@@ -14,8 +14,8 @@ namespace {
 /// a control or an edge. The covers fade the part under them besides. A canvas fixed in the scene, such as a sign on a
 /// wall, is only faded under the covers, as the scenery around it is cut by them.
 constexpr float kHiddenWhole = 0.3f, kHiddenGone = 0.5f;
-/// A sign fixed in the scene fades away behind a card of a crowd, and comes back over this share of the card's height
-/// beyond its edge.
+/// A sign fixed in the scene fades away behind the letters and pictures of a card that faces the camera, and comes back
+/// over this share of the card's height beyond its edge.
 constexpr float kCardFeather = 0.15f;
 
 /// A layer of the list, and how far it stands from the camera.
@@ -54,11 +54,13 @@ Rect InkOf(const DrawItem& item) {
 }
 
 /// In pixels, the rectangle around what a world layer draws, or only around its ink; none while part of it is beside
-/// or behind the camera.
+/// or behind the camera, or when it has no ink.
 std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera, bool ink = false) {
+    constexpr float kFaintest = 0.01f;
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (size_t i = layer.first; i < layer.first + layer.count; ++i) {
         const DrawItem& item = list.items[i];
+        if (ink && item.color.a < kFaintest) continue;
         const Rect rect = ink ? InkOf(item) : item.rect;
         for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
             const Vec3 pixel = camera.WorldToScreen(Vec3(layer.toWorld * Vec4(item.placement(corner), 0, 1)));
@@ -66,6 +68,7 @@ std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const
             area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
         }
     }
+    if (area.min.x > area.max.x) return std::nullopt;
     return area;
 }
 
@@ -103,7 +106,7 @@ void FadeWhereHidden(DrawList& list, std::span<const size_t> floating) {
     }
 }
 
-/// Gives each sign the covers of the crowd's cards that stand before it on the screen, the nearest first.
+/// Gives each sign the covers of the cards that stand before it on the screen, the nearest first.
 void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::span<const Placed> cards) {
     const Camera* camera = Camera::Main();
     if (!camera || signs.empty() || cards.empty()) return;
@@ -135,7 +138,7 @@ void BuildDrawList(DrawList& list) {
     list.items.clear();
     list.covers.clear();
     std::vector<size_t> floating;
-    std::vector<Placed> signs, cards;
+    std::vector<Placed> signs, cards;  // Fixed in the scene, and facing the camera.
     for (const Surface& surface : SurfacesInSight()) {
         const size_t first = list.items.size(), firstCover = list.covers.size();
         Walk(surface, Purpose::Draw, [&list](const Element& element, const Frame& frame) {
@@ -147,7 +150,7 @@ void BuildDrawList(DrawList& list) {
         const Placed placed{list.layers.size(), surface.distance};
         if (surface.InWorld() && surface.canvas->faceCamera) floating.push_back(placed.layer);
         if (surface.InWorld() && !surface.canvas->faceCamera) signs.push_back(placed);
-        if (surface.InWorld() && surface.canvas->faceCamera && surface.canvas->givesWay) cards.push_back(placed);
+        if (surface.InWorld() && surface.canvas->faceCamera) cards.push_back(placed);
         list.layers.push_back({.inWorld = surface.InWorld(),
                                .depthTested = surface.InWorld() && !surface.canvas->onTop,
                                .toWorld = surface.toWorld,

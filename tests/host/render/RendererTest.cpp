@@ -153,7 +153,7 @@ TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyW
     EXPECT_GT(ShareOf(Shot(), half, IsRed), 0.95);
 }
 
-TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardOfACrowd) {
+TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardThatFacesTheCamera) {
     // Two red signs side by side, and a card before the left one, with a gap between its letters.
     const auto sign = [&](const char* name, float x) -> const ui::Image& {
         ui::Canvas& canvas = kit::WorldCanvas(world, name, {x, 4, 10}, {.faceCamera = false});
@@ -162,7 +162,6 @@ TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardOfACrowd) {
     };
     const Rect left = AreaOf(sign("left", -4.5f)), right = AreaOf(sign("right", 4.5f));
     ui::Canvas& card = kit::WorldCanvas(world, "card", {-4.5f, 5, 5}, {.width = 5});
-    card.givesWay = true;
     const Rect letters = AreaOf(kit::Label(card, "name", kit::Fill(), "x    x", {.size = 90}));
     // Between the letters on the screen, and the same place on the other sign.
     const Rect within{letters.Centre() - letters.Size() * Vec2(0.08f, 0.1f),
@@ -176,11 +175,12 @@ TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardOfACrowd) {
     ASSERT_LT(letters.max.x, left.max.x - 10);
     EXPECT_GT(ShareOf(picture, {{letters.max.x, left.min.y}, left.max}, IsRed), 0.95);
 
-    // A card behind the sign, or one that does not give way, leaves it whole between its letters.
+    // A card behind the sign, or one fixed in the scene as well, leaves it whole between its letters.
     card.GetObject().SetPosition({-4.5f, 4, 20});
     EXPECT_GT(ShareOf(Shot(), within, IsRed), 0.95);
     card.GetObject().SetPosition({-4.5f, 5, 5});
-    card.givesWay = false;
+    card.faceCamera = false;
+    card.GetObject().SetLocalRotation(camera.GetObject().Rotation());
     EXPECT_GT(ShareOf(Shot(), within, IsRed), 0.95);
 }
 
