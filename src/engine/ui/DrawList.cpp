@@ -84,8 +84,7 @@ float ShareHidden(const Rect& area, const Rect& screen, std::span<const Cover> c
     if (!(whole > 0)) return 0;
     float hidden = whole - AreaShared(area, screen);
     for (const Cover& cover : covers) {
-        const Rect reach{cover.area.min - cover.feather / 2, cover.area.max + cover.feather / 2};
-        hidden += AreaShared(area, reach) * Clamp01(cover.strength);
+        hidden += AreaShared(area, cover.Reach(0.5f)) * Clamp01(cover.strength);
     }
     return std::min(hidden / whole, 1.f);
 }
@@ -125,8 +124,7 @@ void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::spa
         const std::optional<Rect> area = OnScreen(list, layer, *camera);
         if (!area) continue;
         for (const auto& [distance, cover] : covers) {
-            const Rect reach{cover.area.min - cover.feather, cover.area.max + cover.feather};
-            if (distance < sign.distance && reach.Overlaps(*area)) layer.covers.push_back(cover);
+            if (distance < sign.distance && cover.Reach().Overlaps(*area)) layer.covers.push_back(cover);
         }
     }
 }

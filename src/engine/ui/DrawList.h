@@ -64,6 +64,11 @@ struct Cover {
     Rect area;           ///< In pixels.
     float feather = 0;   ///< Pixels beyond the area over which they come back in full.
     float strength = 1;  ///< 0 leaves them be, 1 hides them over the whole area.
+
+    /// The area and that share of the feather around it.
+    Rect Reach(float featherShare = 1) const {
+        return {area.min - feather * featherShare, area.max + feather * featherShare};
+    }
 };
 
 /// One canvas. A screen layer's space is pixels from the bottom left; a world layer's is the z = 0 plane of `toWorld`.

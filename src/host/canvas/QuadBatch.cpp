@@ -123,10 +123,8 @@ void QuadBatch::SetCovers(std::span<const engine::ui::Cover> covers) {
 
 int QuadBatch::CoversReaching(const engine::Rect& pixels) const {
     if (_covers == kNoCovers) return kNoCovers;
-    const bool reaches = std::ranges::any_of(_coverSets[_covers], [&](const engine::ui::Cover& cover) {
-        const engine::Rect reach{cover.area.min - cover.feather, cover.area.max + cover.feather};
-        return reach.Overlaps(pixels);
-    });
+    const bool reaches = std::ranges::any_of(
+        _coverSets[_covers], [&](const engine::ui::Cover& cover) { return cover.Reach().Overlaps(pixels); });
     return reaches ? _covers : kNoCovers;
 }
 
