@@ -62,10 +62,10 @@ void AddBed(Vec3 position) {
 
 ParticleSettings Snores() {
     return {.sprite = Sprite("fx/zzz"),
-            .rate = 1.3f,
-            .lifetime = {2.8f},
-            .speed = {4.5f},
-            .size = {2.2f},
+            .rate = 1.1f,
+            .lifetime = {2.6f},
+            .speed = {3.f},
+            .size = {1.8f},
             .endSize = 2.4f,
             .direction = Normalized(Vec3(0.35f, 1, 0)),
             .sway = 0.9f,
