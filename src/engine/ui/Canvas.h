@@ -40,6 +40,13 @@ public:
     /// In canvas units.
     Vec2 Size() const;
 
+    /// Kept from frame to frame by the placing of a canvas that gives way; not a setting.
+    struct GivingWay {
+        bool hidden = false;  ///< Whether it makes way for another.
+        float shown = 1;      ///< Eases toward 0 while it is hidden, and toward 1 while it is not.
+        int64_t frame = -2;   ///< When that was last worked out.
+    } givingWay;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

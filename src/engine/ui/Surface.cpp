@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 
 namespace engine::ui {
@@ -13,9 +14,13 @@ constexpr float kFadeShare = 0.25f;  ///< Of a canvas's range.
 constexpr float kNearFade = 5;       ///< World units beyond a canvas's near range.
 /// A world canvas that faces the camera fades as it grows between these widths, in heights of the screen.
 constexpr float kWidestWhole = 0.58f, kWidestSeen = 0.8f;
-/// One that gives way grows no wider than this, and fades out between these shares of it being covered.
+/// One that gives way grows no wider than this. It makes way once this share of it is covered, and comes back once
+/// less than the other is: two shares, so that it does not flicker between them.
 constexpr float kWidestGivingWay = 0.38f;
-constexpr float kCoveredWhole = 0.17f, kCoveredGone = 0.23f;
+constexpr float kCoveredGone = 0.23f, kCoveredWhole = 0.17f;
+constexpr float kMakingWay = 0.25f;  ///< Seconds that it takes to fade out or back.
+/// A canvas fainter than this, as it fades out of range or near the camera, makes no other give way.
+constexpr float kFaintest = 0.5f;
 /// Canvas units that pinned canvases leave to the controls along the screen's edges.
 const Vec2 kPinMargin{555, 170};
 constexpr float kPinGap = 8;
@@ -118,29 +123,36 @@ void StepAside(Surface& surface, std::vector<Rect>& taken) {
     taken.push_back(surface.root.Bounds());
 }
 
-/// Fades the surfaces that give way wherever a more prominent one overlaps them, and drops those that vanish: one
-/// nearer to what the camera looks at, or a canvas that faces the camera from nearer by and does not give way, such as
-/// the name of a quiz over its host.
+/// Hides the surfaces that give way wherever a more prominent one covers enough of them, and drops those that have
+/// faded out: one nearer to what the camera looks at, or a canvas that faces the camera from nearer by and does not
+/// give way, such as the name of a quiz over its host. Each fades out and back over a moment rather than standing
+/// half seen, which would leave its letters as a ghost among the other's.
 void ThinOut(std::vector<Surface>& surfaces, const Eye& eye) {
     struct Claim {
         Rect area;
         float remoteness;
         float distance;
         float* alpha;
+        Canvas* canvas;
+        bool claims = true;  ///< Whether it makes those behind it give way.
     };
     const auto claimOf = [&eye](Surface& surface) {
         const Vec3 place = surface.canvas->Position();
         const Vec2 centre = Vec2(eye.camera.WorldToScreen(place)) / App().screenSize.y;
         const Vec2 half = surface.canvas->size * (Length(Vec3(surface.toWorld[0])) * eye.Magnification(place) / 2);
-        const float remoteness = Distance(place, eye.camera.focus.value_or(eye.position));
-        return Claim{{centre - half, centre + half}, remoteness, surface.distance, &surface.root.tint.a};
+        return Claim{.area = {centre - half, centre + half},
+                     .remoteness = Distance(place, eye.camera.focus.value_or(eye.position)),
+                     .distance = surface.distance,
+                     .alpha = &surface.root.tint.a,
+                     .canvas = surface.canvas,
+                     .claims = surface.root.tint.a >= kFaintest};
     };
-    // How much of the smaller of the two one covers, from nothing to all that fades the other away.
+    // How much of the smaller of the two one covers.
     const auto covering = [](const Claim& one, const Claim& other) {
-        if (!one.area.Overlaps(other.area)) return 0.f;
+        if (!other.claims || !one.area.Overlaps(other.area)) return 0.f;
         const Vec2 shared = glm::min(one.area.max, other.area.max) - glm::max(one.area.min, other.area.min);
         const Vec2 share = shared / glm::min(one.area.Size(), other.area.Size());
-        return Clamp01((share.x * share.y - kCoveredWhole) / (kCoveredGone - kCoveredWhole));
+        return share.x * share.y;
     };
     std::vector<Claim> claims, signs;
     for (Surface& surface : surfaces) {
@@ -152,12 +164,25 @@ void ThinOut(std::vector<Surface>& surfaces, const Eye& eye) {
     }
     std::ranges::stable_sort(claims, {}, &Claim::remoteness);
     for (auto own = claims.begin(); own != claims.end(); ++own) {
-        for (auto other = claims.begin(); other != own; ++other) {
-            *own->alpha *= 1 - covering(*own, *other) * *other->alpha;
+        Canvas::GivingWay& state = own->canvas->givingWay;
+        // Worked out once a frame, however often the canvases are placed in it.
+        if (state.frame != Time::Frame()) {
+            float covered = 0;
+            for (auto other = claims.begin(); other != own; ++other) {
+                covered = std::max(covered, covering(*own, *other));
+            }
+            for (const Claim& sign : signs) {
+                if (sign.distance < own->distance) covered = std::max(covered, covering(*own, sign));
+            }
+            state.hidden = covered > (state.hidden ? kCoveredWhole : kCoveredGone);
+            const float wanted = state.hidden ? 0.f : 1.f;
+            // One that was out of sight comes as it should be at once.
+            const bool seenJustBefore = state.frame == Time::Frame() - 1;
+            state.shown = seenJustBefore ? MoveTowards(state.shown, wanted, Time::RealDelta() / kMakingWay) : wanted;
+            state.frame = Time::Frame();
         }
-        for (const Claim& sign : signs) {
-            if (sign.distance < own->distance) *own->alpha *= 1 - covering(*own, sign) * *sign.alpha;
-        }
+        own->claims = own->claims && !state.hidden;
+        *own->alpha *= state.shown * state.shown * (3 - 2 * state.shown);
     }
     std::erase_if(surfaces, [](const Surface& surface) { return surface.root.tint.a <= 0; });
 }

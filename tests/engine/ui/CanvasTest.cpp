@@ -98,6 +98,43 @@ TEST_F(UiCanvas, OfCanvasesThatGiveWayTheOneByTheFocusHidesThoseThatItOverlaps) 
     EXPECT_THAT(drawn, ElementsAre("far quiz", "sign", "quiz", "by the focus"));
 }
 
+TEST_F(UiCanvas, ACanvasThatGivesWayFadesOutAndBackInsteadOfStandingHalfSeen) {
+    Object::Create("camera").Add<Camera>().focus = Vec3(0, 0, 30);
+    const CanvasSettings card{.mode = CanvasMode::World, .faceCamera = true, .givesWay = true};
+    Lettered("by the focus", card, {0, 0, 30});
+    // Eight units wide: at 6.4 to the side a fifth of it is covered.
+    Object& beside = Lettered("beside", card, {6.4f, 0, 30.5f});
+    const auto alpha = [] {
+        DrawList list;
+        BuildDrawList(list);
+        const auto item = std::ranges::find(list.items, "beside", [](const DrawItem& item) { return item.text->text; });
+        return item == list.items.end() ? 0.f : item->color.a;
+    };
+    // Canvases are placed every frame that is drawn.
+    const auto after = [&](Vec3 place, float seconds) {
+        beside.SetPosition(place);
+        float last = alpha();
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Step();
+            last = alpha();
+        }
+        return last;
+    };
+
+    EXPECT_EQ(alpha(), 1) << "a fifth covered is not enough to give way";
+    const float fading = after({5.6f, 0, 30.5f}, 0.1f);
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 1);
+    EXPECT_EQ(after({5.6f, 0, 30.5f}, 0.3f), 0);
+    EXPECT_EQ(after({6.4f, 0, 30.5f}, 0.5f), 0) << "once gone, it waits until less is covered";
+    EXPECT_EQ(after({7.2f, 0, 30.5f}, 0.3f), 1);
+    // Out of sight and back, it is at once as it should be.
+    EXPECT_EQ(after({5.6f, 0, -30}, 0.5f), 0);
+    EXPECT_EQ(after({5.6f, 0, 30.5f}, 0), 0);
+    EXPECT_EQ(after({7.2f, 0, -30}, 0.5f), 0);
+    EXPECT_EQ(after({7.2f, 0, 30.5f}, 0), 1);
+}
+
 /// Wires itself when it starts, as the game's screens do.
 struct EventLog : Component {
     explicit EventLog(std::vector<std::string>& into) : log(into) {}
