@@ -1,5 +1,6 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -425,6 +426,17 @@ TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
     Wait(0.4f);
     EXPECT_GT(Distance(RequirePlayer().Position(), gate.Position()), 5);
     EXPECT_LT(Distance(RequirePlayer().Position(), gate.Position()), 8);
+}
+
+TEST_F(EscapeMode, TheCameraStaysOnThePlayersSideOfTheModeGatesSwirl) {
+    PlayCalm();
+    const Object& gate = Find("#GateModel");
+    for (const float side : {-1.f, 1.f}) {
+        Warp(gate.ToWorld({0, 0, 3 * side}));
+        Look(YawOf(RequirePlayer().Position() - gate.Position()), 10);
+        Wait(1);
+        EXPECT_GT(gate.ToLocal(Camera::Main()->Position()).z * side, 0) << "on the side of " << side;
+    }
 }
 
 TEST_F(EscapeMode, EveryPriceShowsTheModesOwnCoin) {
