@@ -129,7 +129,7 @@ void MapSurvey::SetOutFrom(Vec3 place) {
 void MapSurvey::UseJetpack() {
     // The ceiling of the flight is whatever lid lies over the first start.
     const Vec3 start = _footholds[_starts.front()].place + kUp;
-    const auto lid = physics::Raycast({start, kUp}, _area.Size().y, {{layers::kBoundary}});
+    const auto lid = physics::Raycast({start, kUp}, _area.Size().y, {{layers::kBoundary, layers::kWall}});
     const float ceiling = lid ? lid->point.y - kHeight : _area.max.y;
     std::vector<int> landings;
     for (size_t i = 0; i < _footholds.size(); ++i) {

@@ -161,7 +161,8 @@ void Monkey::CheckTheGame() {
     if (std::exchange(_player, player) != player) {
         _map = {};
         for (const auto& wall : AllInScene<Collider>()) {
-            if (wall->GetObject().layer == layers::kBoundary) _map = _map.Joined(wall->WorldBounds());
+            const Layer layer = wall->GetObject().layer;
+            if (layer == layers::kBoundary || layer == layers::kWall) _map = _map.Joined(wall->WorldBounds());
         }
         _map.min.y -= kMapMargin;
     }

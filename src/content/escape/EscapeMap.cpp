@@ -67,7 +67,7 @@ void AddBank(MapBuilder& map, Rect area, const ZoneLook& look) {
     const Color color = Color::Hex(look.bank);
     const Shape slab = MapBuilder::Slab(area, kBankTop, Patterned(color, Pattern::Checker, 18, color.Shaded(0.95f)), 6);
     map.Solid(slab);
-    map.Boundary({slab.position.x, kRoom.Centre().y, slab.position.z}, {slab.size.x, kRoom.Size().y, slab.size.z});
+    map.Wall({slab.position.x, kRoom.Centre().y, slab.position.z}, {slab.size.x, kRoom.Size().y, slab.size.z});
 }
 
 void AddWall(MapBuilder& map, Rect area, Color color, float height = kBankHeight + 1) {

@@ -62,7 +62,7 @@ void AddRarityGate(int zone) {
     for (const float x : {-15.f, 15.f}) {
         bars.scenery.AddModel("props/padlock", {.position = {x, 5, 1}, .scale = Vec3(1.8f)});
     }
-    bars.Boundary({0, kRoom.Size().y / 2, 0}, {2 * kLaneHalfWidth + 8, kRoom.Size().y + 4, 2});
+    bars.Wall({0, kRoom.Size().y / 2, 0}, {2 * kLaneHalfWidth + 8, kRoom.Size().y + 4, 2});
     gate.gateModel = bars.root;
 
     ui::Canvas& offer = kit::PinnedCanvas(root, "lockObj", {0, 6, 1}, {400, 130});

@@ -87,7 +87,7 @@ private:
     }
 
     /// A parapet to look at, and an unseen wall up to the next floor.
-    void AddWall(MapBuilder& floor, Vec2 from, Vec2 to, float height) const {
+    void AddWall(MapBuilder& floor, Vec2 from, Vec2 to, float height, bool front = false) const {
         const Vec2 middle = (from + to) / 2.f;
         const Vec2 span = glm::abs(to - from);
         const auto course = [&](float bottom, float top, float thickness, Shape look) {
@@ -96,19 +96,22 @@ private:
         };
         course(-1.6f, height, 1.4f, {.color = _color, .pattern = Pattern::Bricks, .patternSize = 4});
         course(height, height + 0.7f, 2.2f, {.color = kTrim});
-        floor.Boundary({middle.x, kStorey / 2, middle.y}, {std::max(span.x, 1.4f), kStorey, std::max(span.y, 1.4f)});
+        const Vec3 centre{middle.x, kStorey / 2, middle.y},
+            size{std::max(span.x, 1.4f), kStorey, std::max(span.y, 1.4f)};
+        // The camera looks over the front from the street, and keeps inside the others where there is room.
+        front ? floor.Boundary(centre, size) : floor.Wall(centre, size);
     }
 
     void AddWalls(MapBuilder& floor, int level) {
         const float height = level == 0 ? 4.5f : 3;
         const float opening = level == 0 ? 0 : LadderX(level);
         const float gap = level == 0 ? kGateWidth / 2 : 3.5f;
-        AddWall(level == 0 ? Front(floor, -1) : floor, {-kHalf, 0}, {opening - gap, 0}, height);
-        AddWall(level == 0 ? Front(floor, 1) : floor, {opening + gap, 0}, {kHalf, 0}, height);
+        AddWall(level == 0 ? Front(floor, -1) : floor, {-kHalf, 0}, {opening - gap, 0}, height, true);
+        AddWall(level == 0 ? Front(floor, 1) : floor, {opening + gap, 0}, {kHalf, 0}, height, true);
         AddWall(floor, {-kHalf, 0}, {-kHalf, kDepth}, height);
         AddWall(floor, {kHalf, 0}, {kHalf, kDepth}, height);
         AddWall(floor, {-kHalf, kDepth}, {kHalf, kDepth}, height);
-        AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2);
+        AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2, true);
         if (level + 1 < kFloors) return;
         for (const float x : {-kHalf, kHalf}) floor.Prop("flag", {x, 4, 0}, 90, 1.1f);
     }

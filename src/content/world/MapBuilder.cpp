@@ -199,6 +199,13 @@ Object& MapBuilder::Boundary(Vec3 centre, Vec3 size) {
     return wall;
 }
 
+Object& MapBuilder::Wall(Vec3 centre, Vec3 size) {
+    Object& wall = Block(centre, size);
+    wall.name = "Wall";
+    wall.layer = layers::kWall;
+    return wall;
+}
+
 Object& MapBuilder::Zone(const char* tag, Vec3 centre, Vec3 size) {
     Object& zone = root.AddChild(tag, centre);
     zone.tag = tag;
@@ -217,8 +224,8 @@ void MapBuilder::Enclose(const Bounds& room) {
         Vec3 size = outer, offset{};
         size[axis] = kFenceThickness;
         offset[axis] = (room.Size()[axis] + kFenceThickness) / 2;
-        Boundary(room.Centre() + offset, size);
-        if (axis != 1) Boundary(room.Centre() - offset, size);
+        Wall(room.Centre() + offset, size);
+        if (axis != 1) Wall(room.Centre() - offset, size);
         if (axis == 1) Zone(tags::kDeadZone, room.Centre() - offset, size * Vec3(4, 1, 4));
     }
 }

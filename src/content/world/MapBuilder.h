@@ -58,6 +58,8 @@ public:
     Object& Block(Vec3 centre, Vec3 size, Vec3 rotation = {});
     /// An unseen box that stops bodies but not the camera.
     Object& Boundary(Vec3 centre, Vec3 size);
+    /// An unseen box that stops bodies, and keeps the camera on its side unless the player stands close to it.
+    Object& Wall(Vec3 centre, Vec3 size);
     /// A trigger box, named after its tag.
     Object& Zone(const char* tag, Vec3 centre, Vec3 size);
     /// Unseen ground with its top at `height`, under all of `room` and some way beyond.

@@ -16,13 +16,17 @@ inline constexpr Layer kPreview = 9;    ///< Seen only by the shop's preview cam
 inline constexpr Layer kBoundary = 10;  ///< Unseen walls, which stop bodies but not the camera.
 inline constexpr Layer kRagdoll = 11;
 inline constexpr Layer kCrown = 12;  ///< Unseen, and stops the camera alone: the crowns of trees.
+/// Unseen walls that stop bodies, and the camera from a distance: the edges of a map and the sides of rooms.
+inline constexpr Layer kWall = 13;
 
 /// What a character stands on.
 inline constexpr LayerMask kGround{kDefaultLayer};
 /// What the camera stays out of.
 inline constexpr LayerMask kOpaque{kDefaultLayer, kCrown};
+/// What the camera stays inside of, unless that would bring it too near what it follows.
+inline constexpr LayerMask kRoomWalls{kWall};
 /// What stops characters and loose bodies.
-inline constexpr LayerMask kSolid{kDefaultLayer, kBoundary};
+inline constexpr LayerMask kSolid{kDefaultLayer, kBoundary, kWall};
 
 }  // namespace layers
 

@@ -1,3 +1,4 @@
+#include "content/steal/StealLayout.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -178,6 +179,23 @@ TEST_F(PlayerTest, TheCameraTurnsByDragAndKeepsOutOfWalls) {
     Object::Create("Wall", RequirePlayer().Position() - kForward * 8.f).Add<BoxCollider>(Vec3(30, 60, 2));
     Step(2);
     EXPECT_NEAR(camera.Position().z, RequirePlayer().Position().z - 6.2f, 0.1f);
+}
+
+TEST_F(PlayerTest, TheCameraKeepsInsideTheMapUnlessThatWouldPressItUponThePlayer) {
+    const Camera& camera = *Camera::Main();
+    const float edge = content::steal::kRoom.min.z;
+    for (const float room : {14.f, 4.f}) {
+        Warp({-142, 4.9f, edge + room});
+        Look(0, 12);  // With the edge behind the player.
+        Wait(1);
+        const float reach = Distance(camera.Position(), camera.focus.value());
+        if (room > 10) {
+            EXPECT_GT(camera.Position().z, edge) << "it stays in";
+            EXPECT_LT(reach, room / std::cos(Radians(12.f)));
+        } else {
+            EXPECT_GT(reach, 7.5f) << "it looks on from outside";
+        }
+    }
 }
 
 TEST_F(PlayerTest, TheCameraTurnsPastAGatePostAtItsDistanceAndSeesThroughIt) {

@@ -26,6 +26,9 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     const Vec3 pivot = target->Position() + kUp * kPivotLift;
     Vec3 desired = target->Position() + Euler(_rotY, _rotX, 0) * offset;
     const Ray outward{pivot, Normalized(desired - pivot)};
+    if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {roomLayers})) {
+        desired = outward.At(std::max(wall->distance, std::min(nearestInRoom, Distance(pivot, desired))));
+    }
     if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {collisionLayers})) {
         desired = wall->point + wall->normal * collisionOffset;
     }

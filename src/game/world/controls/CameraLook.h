@@ -16,6 +16,10 @@ public:
     float maxY = 60;
     float collisionOffset = 0.2f;  ///< Kept from a wall, along its normal.
     LayerMask collisionLayers = layers::kOpaque;
+    /// Walls that the camera keeps inside of, but only as far in as `nearestInRoom`: nearer than that to a wall, it
+    /// looks over it from outside rather than press in upon the target.
+    LayerMask roomLayers = layers::kRoomWalls;
+    float nearestInRoom = 8;
     float smoothSpeed = 1000;  ///< The inverse of the smoothing time.
 
     void SetTarget(Object& object) { target = object; }
