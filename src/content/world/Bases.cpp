@@ -86,8 +86,9 @@ private:
         }
     }
 
-    /// A parapet to look at, and an unseen wall up to the next floor.
-    void AddWall(MapBuilder& floor, Vec2 from, Vec2 to, float height, bool front = false) const {
+    /// A parapet to look at, and an unseen wall up to the next floor. The camera keeps inside the wall where there is
+    /// room, unless it is `seenOver`, as the front is from the street and the stairwell's from the deck.
+    void AddWall(MapBuilder& floor, Vec2 from, Vec2 to, float height, bool seenOver = false) const {
         const Vec2 middle = (from + to) / 2.f;
         const Vec2 span = glm::abs(to - from);
         const auto course = [&](float bottom, float top, float thickness, Shape look) {
@@ -98,8 +99,7 @@ private:
         course(height, height + 0.7f, 2.2f, {.color = kTrim});
         const Vec3 centre{middle.x, kStorey / 2, middle.y},
             size{std::max(span.x, 1.4f), kStorey, std::max(span.y, 1.4f)};
-        // The camera looks over the front from the street, and keeps inside the others where there is room.
-        front ? floor.Boundary(centre, size) : floor.Wall(centre, size);
+        seenOver ? floor.Boundary(centre, size) : floor.Wall(centre, size);
     }
 
     void AddWalls(MapBuilder& floor, int level) {
