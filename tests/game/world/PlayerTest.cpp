@@ -181,21 +181,35 @@ TEST_F(PlayerTest, TheCameraTurnsByDragAndKeepsOutOfWalls) {
     EXPECT_NEAR(camera.Position().z, RequirePlayer().Position().z - 6.2f, 0.1f);
 }
 
-TEST_F(PlayerTest, TheCameraKeepsInsideTheMapUnlessThatWouldPressItUponThePlayer) {
+TEST_F(PlayerTest, TheCameraRisesOverThePlayerRatherThanPressInUponThemByTheMapsEdge) {
     const Camera& camera = *Camera::Main();
     const float edge = content::steal::kRoom.min.z;
-    for (const float room : {14.f, 4.f}) {
+    struct Case {
+        float room;  // From the player to the edge behind them.
+        bool inside, risen;
+    };
+    for (const auto [room, inside, risen] : {Case{14, true, false}, Case{6, true, true}, Case{1.2f, false, false}}) {
         Warp({-142, 4.9f, edge + room});
-        Look(0, 12);  // With the edge behind the player.
+        Look(0, 12);
         Wait(1);
-        const float reach = Distance(camera.Position(), camera.focus.value());
-        if (room > 10) {
-            EXPECT_GT(camera.Position().z, edge) << "it stays in";
-            EXPECT_LT(reach, room / std::cos(Radians(12.f)));
-        } else {
-            EXPECT_GT(reach, 7.5f) << "it looks on from outside";
-        }
+        const Vec3 focus = camera.focus.value();
+        const float reach = Distance(camera.Position(), focus);
+        const float pitch = Degrees(std::asin((camera.Position().y - focus.y) / reach));
+        SCOPED_TRACE(room);
+        EXPECT_EQ(camera.Position().z > edge, inside);
+        EXPECT_EQ(pitch > 14, risen) << pitch;
+        EXPECT_GT(reach, room < 10 ? 7.5f : room - 0.5f) << "it stands no nearer than it has to";
     }
+}
+
+TEST_F(PlayerTest, UnderARoofTheCameraStaysInsideTheBaseWhereItsBackWallWouldHideThePlayer) {
+    const Camera& camera = *Camera::Main();
+    const float back = content::steal::kGateLine + content::base::kDepth;
+    Warp({-142, 4.9f, back - 6});
+    Look(180, 14);
+    Wait(1);
+    EXPECT_LT(camera.Position().z, back);
+    EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 4.5f);
 }
 
 TEST_F(PlayerTest, TheCameraTurnsPastAGatePostAtItsDistanceAndSeesThroughIt) {

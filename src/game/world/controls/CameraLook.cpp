@@ -10,6 +10,12 @@ namespace {
 
 constexpr float kPivotLift = 1.5f;
 constexpr float kCameraRadius = 0.2f;
+constexpr float kLiftStep = 6;  ///< Degrees between the pitches tried, before the last step is halved down.
+constexpr int kLiftHalvings = 4;
+constexpr float kLiftEasing = 8;     ///< The inverse of the time that the camera takes to rise or settle.
+constexpr float kReachSlack = 0.5f;  ///< Of two pitches that reach about as far out, the lower is taken.
+/// Pressed in nearer than this, the camera looks over a wall of the room from beyond it instead.
+constexpr float kNearestInside = 4.5f;
 
 }  // namespace
 
@@ -18,20 +24,53 @@ void OrbitCamera::SetRotateCam(Vec2 rotateCam) {
     _rotY = rotateCam.y;
 }
 
+OrbitCamera::Stand OrbitCamera::StandAt(Vec3 pivot, float pitch, bool beyond) const {
+    Vec3 desired = target->Position() + Euler(pitch, _rotX, 0) * offset;
+    const float full = Distance(pivot, desired);
+    const Ray outward{pivot, Normalized(desired - pivot)};
+    if (const auto wall = physics::SphereCast(outward, kCameraRadius, full, {roomLayers})) {
+        desired = outward.At(beyond ? std::max(wall->distance, std::min(nearestInRoom, full)) : wall->distance);
+    }
+    if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {collisionLayers})) {
+        desired = wall->point + wall->normal * collisionOffset;
+    }
+    return {desired, Distance(pivot, desired)};
+}
+
+std::pair<float, bool> OrbitCamera::RoomyPitch(Vec3 pivot) const {
+    const float wanted = std::min(nearestInRoom, Length(offset)) - kCameraRadius;
+    const auto roomy = [&](float pitch) { return StandAt(pivot, pitch, false).reach >= wanted; };
+    float bestPitch = _rotY, bestReach = StandAt(pivot, _rotY, false).reach;
+    if (bestReach >= wanted) return {_rotY, false};
+    for (float low = _rotY, high = std::min(_rotY + kLiftStep, maxY); low < maxY;
+         low = high, high = std::min(high + kLiftStep, maxY)) {
+        const float reach = StandAt(pivot, high, false).reach;
+        if (reach >= wanted) {
+            // The lowest pitch that is roomy, to within a sixteenth of a step.
+            for (int halving = 0; halving < kLiftHalvings; ++halving) {
+                const float middle = (low + high) / 2;
+                (roomy(middle) ? high : low) = middle;
+            }
+            return {high, false};
+        }
+        if (reach > bestReach + kReachSlack) {
+            bestReach = reach;
+            bestPitch = high;
+        }
+    }
+    // Under a roof, say, the camera rises only as far as that takes it farther out.
+    return bestReach >= kNearestInside ? std::pair(bestPitch, false) : std::pair(_rotY, true);
+}
+
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     if (!target) return;
     _rotX += turn.x;
     _rotY = std::clamp(_rotY - turn.y, minY, maxY);
 
     const Vec3 pivot = target->Position() + kUp * kPivotLift;
-    Vec3 desired = target->Position() + Euler(_rotY, _rotX, 0) * offset;
-    const Ray outward{pivot, Normalized(desired - pivot)};
-    if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {roomLayers})) {
-        desired = outward.At(std::max(wall->distance, std::min(nearestInRoom, Distance(pivot, desired))));
-    }
-    if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {collisionLayers})) {
-        desired = wall->point + wall->normal * collisionOffset;
-    }
+    const auto [pitch, beyond] = RoomyPitch(pivot);
+    _lift += (pitch - _rotY - _lift) * Clamp01(Time::RealDelta() * kLiftEasing);
+    const Vec3 desired = StandAt(pivot, _rotY + _lift, beyond).position;
 
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
     GetObject().SetPosition(_currentPosition).LookAt(pivot);

@@ -6,7 +6,8 @@ namespace game {
 
 class FixedTouchField;
 
-/// A camera that circles a target, stays out of walls and looks just above the target.
+/// A camera that circles a target, stays out of walls and looks just above the target. Where a wall would bring it
+/// nearer than `nearestInRoom`, it rises over the target instead, as far as `maxY`, until it stands that far away.
 class OrbitCamera : public Component {
 public:
     Ref<Object> target;
@@ -33,8 +34,20 @@ protected:
     Vec3 _currentPosition{};
 
 private:
+    struct Stand {
+        Vec3 position;
+        float reach = 0;  ///< From the pivot.
+    };
+    /// Where the camera stands at this pitch, kept out of walls; `beyond` lets it look over a wall of the room from
+    /// outside, as far out as `nearestInRoom`.
+    Stand StandAt(Vec3 pivot, float pitch, bool beyond) const;
+    /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room, or else the one
+    /// at which it stands farthest out; and whether even that is too near, so that it had better look from beyond.
+    std::pair<float, bool> RoomyPitch(Vec3 pivot) const;
+
     float _rotX = 0;  ///< Yaw.
     float _rotY = 0;  ///< Pitch.
+    float _lift = 0;  ///< Degrees of pitch above `_rotY`, eased.
 };
 
 /// The camera of the play scenes, turned by dragging. `sensitivity` is in degrees a pixel.
