@@ -75,12 +75,14 @@ void AddNameplate(Object& stand, float height, const std::string& text, Color co
     kit::Sign(stand, "nameplate", {0, height, 0}, text, color, {.size = {440, 120}, .width = 8, .range = 150});
 }
 
-/// Gives `stand` the volume that is tapped, and the hint that shows to a player who is close.
+/// Gives `stand` the volume that is tapped, and the hint that shows to a player who is close: it is gone a little
+/// beyond the reach of a tap, so that it does not stand faint and out of reach where each map begins, and it has come
+/// whole a little within it.
 template <class Npc>
 Npc& AddTapTarget(Object& stand, const char* name) {
     Object& target = stand.AddChild(name, kUp * (kTapTargetSize / 2 - 1));
     target.SetLocalScale(kTapTargetSize / QuestNPC::kTapBoxSize).Add<BoxCollider>().AsTrigger();
-    const auto& hint = kit::WorldCanvas(stand, "tapHint", {0, 7.2f, 0}, {{320, 100}, 6, QuestNPC::kTapReach + 6});
+    const auto& hint = kit::WorldCanvas(stand, "tapHint", {0, 7.2f, 0}, {{320, 100}, 6, QuestNPC::kTapReach + 2});
     kit::PriceTag(hint, "caption", kit::Sized({280, 80}), "Tap me!", "hand");
     return target.Add<Npc>();
 }
