@@ -12,7 +12,8 @@ constexpr float kPivotLift = 1.5f;
 constexpr float kCameraRadius = 0.2f;
 constexpr float kLiftStep = 6;  ///< Degrees between the pitches tried, before the last step is halved down.
 constexpr int kLiftHalvings = 4;
-constexpr float kLiftEasing = 8;     ///< The inverse of the time that the camera takes to rise or settle.
+constexpr float kLiftEasing = 8;  ///< The inverse of the time that the camera takes to rise or settle.
+constexpr float kSettled = 0.01f;
 constexpr float kReachSlack = 0.5f;  ///< Of two pitches that reach about as far out, the lower is taken.
 /// Pressed in nearer than this, the camera looks over a wall of the room from beyond it instead.
 constexpr float kNearestInside = 4.5f;
@@ -69,8 +70,13 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
 
     const Vec3 pivot = target->Position() + kUp * kPivotLift;
     const auto [pitch, beyond] = RoomyPitch(pivot);
-    _lift += (pitch - _rotY - _lift) * Clamp01(Time::RealDelta() * kLiftEasing);
-    const Vec3 desired = StandAt(pivot, _rotY + _lift, beyond).position;
+    const float easing = Clamp01(Time::RealDelta() * kLiftEasing);
+    _lift += (pitch - _rotY - _lift) * easing;
+    _beyond += (static_cast<float>(beyond) - _beyond) * easing;
+    // Swings over the wall rather than jump across it.
+    const Vec3 inside = StandAt(pivot, _rotY + _lift, false).position;
+    const Vec3 desired =
+        _beyond < kSettled ? inside : Lerp(inside, StandAt(pivot, _rotY + _lift, true).position, _beyond);
 
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
     GetObject().SetPosition(_currentPosition).LookAt(pivot);

@@ -45,9 +45,10 @@ private:
     /// at which it stands farthest out; and whether even that is too near, so that it had better look from beyond.
     std::pair<float, bool> RoomyPitch(Vec3 pivot) const;
 
-    float _rotX = 0;  ///< Yaw.
-    float _rotY = 0;  ///< Pitch.
-    float _lift = 0;  ///< Degrees of pitch above `_rotY`, eased.
+    float _rotX = 0;    ///< Yaw.
+    float _rotY = 0;    ///< Pitch.
+    float _lift = 0;    ///< Degrees of pitch above `_rotY`, eased.
+    float _beyond = 0;  ///< From 0 inside the room to 1 looking over its wall from beyond, eased.
 };
 
 /// The camera of the play scenes, turned by dragging. `sensitivity` is in degrees a pixel.
