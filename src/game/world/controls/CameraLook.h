@@ -17,8 +17,8 @@ public:
     float maxY = 60;
     float collisionOffset = 0.2f;  ///< Kept from a wall, along its normal.
     LayerMask collisionLayers = layers::kOpaque;
-    /// Walls that the camera keeps inside of, but only as far in as `nearestInRoom`: nearer than that to a wall, it
-    /// looks over it from outside rather than press in upon the target.
+    /// Walls that the camera keeps inside of. Where one would bring it nearer than `nearestInRoom`, it rises; only
+    /// where even that leaves it pressed upon the target does it look over the wall from beyond, that far out.
     LayerMask roomLayers = layers::kRoomWalls;
     float nearestInRoom = 8;
     float smoothSpeed = 1000;  ///< The inverse of the smoothing time.
