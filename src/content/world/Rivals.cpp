@@ -52,7 +52,10 @@ void AddBed(Vec3 position) {
     };
     rug(31, 0.16f, 0xffe14a);
     rug(28, 0.28f, 0x8a4fe8);
-    bed.scenery.AddModel("props/boss_bed");
+    // The camera passes over the bed, so that it is seen through while it would hide the player.
+    MapBuilder frame(bed.root.AddChild("Frame"));
+    frame.scenery.seenThroughInSight = true;
+    frame.scenery.AddModel("props/boss_bed");
     bed.Block({0, kMattressHeight / 2, 0}, {10, kMattressHeight, 15});
     bed.Boundary({0, 3, -7.5f}, {10, 6, 0.7f});
     Object& clearing = bed.root.AddChild("Clearing");

@@ -11,6 +11,20 @@ constexpr float kFadeOutShare = 0.4f;
 constexpr float kSwayRate = 2.2f;  ///< Radians a second.
 constexpr float kHighestRoof = 30;
 
+/// 1 for a particle clear of the line from a following camera to what it follows, easing down to `kSeenThrough` on
+/// it, so that a puff drifting across does not hide the followed body. What is around the focus itself stays whole.
+float OpacityBesideSight(const Viewpoint& view, Vec3 position, float reach) {
+    constexpr float kEasing = 1.5f;        ///< Of distance, beyond the particle's own reach.
+    constexpr float kClearOfFocus = 2.5f;  ///< As for figures: what the followed body holds or wears.
+    if (!view.Follows()) return 1;
+    const Vec3 sight = view.focus - view.eye;
+    const float along = glm::dot(position - view.eye, sight) / glm::dot(sight, sight);
+    if (along <= 0 || along >= 1) return 1;
+    const float onSight = 1 - Clamp01((Distance(position, view.eye + sight * along) - reach) / kEasing);
+    const float offFocus = Clamp01((Distance(position, view.focus) - reach - kClearOfFocus) / kEasing);
+    return Lerp(1.f, kSeenThrough, onSight * offFocus);
+}
+
 /// Evenly spread over the directions within `degrees` of `axis`.
 Vec3 DirectionInCone(Random& random, Vec3 axis, float degrees) {
     const float along = random.Float(std::cos(Radians(degrees)), 1), turn = random.Float(0, 2 * kPi);
@@ -119,7 +133,8 @@ void ParticleSystem::Draw(DrawList& list) {
         // One that brushes the lens would cover the picture. Weather falls all round the camera, so it fades from
         // farther away, before a flake looms over the player.
         const float closest = settings.aroundCamera ? 8.f : 4.f, fading = settings.aroundCamera ? 12.f : 4.f;
-        color.a *= Clamp01((list.DistanceTo(position) / reach - closest) / fading);
+        color.a *= Clamp01((list.DistanceTo(position) / reach - closest) / fading) *
+                   OpacityBesideSight(list.view, position, reach);
         if (!(color.a > 0)) continue;
         const float angle = Radians(particle.angle + particle.spin * age);
         const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * reach;

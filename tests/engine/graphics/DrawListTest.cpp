@@ -208,6 +208,28 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     }
 }
 
+TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
+    camera.focus = Vec3(0, 0, 30);
+    const struct {
+        Vec3 position;
+        float alpha;
+    } cases[] = {
+        {{0, 0, 15}, kSeenThrough},  // On the line of sight.
+        {{1.5f, 0, 15}, 0.78f},      // Brushing it.
+        {{7, 0, 15}, 1},             // Beside it.
+        {{0, 0, 40}, 1},             // Behind what is followed.
+        {{0, 1, 30}, 1},             // Around the focus, as what the followed figure gives off.
+    };
+    for (const auto& [position, alpha] : cases) {
+        Object& object = Object::Create("effect", position);
+        object.Add<ParticleSystem>(ParticleSettings{.burst = 1, .lifetime = {2}}).Play();
+        RunFor(0.3f);
+        ASSERT_EQ(Seen().quads.size(), 1u);
+        EXPECT_NEAR(Seen().quads[0].color.a, alpha, 0.01f) << position.x << ", " << position.z;
+        object.SetActive(false);
+    }
+}
+
 TEST_F(DrawListTest, StoppedParticlesLiveOutAndLeaveTheGamesRollsAlone) {
     Random untouched = Rng();
     auto& system = Object::Create("effect", {0, 0, 20}).Add<ParticleSystem>(ParticleSettings{.rate = 30, .cone = 90});
