@@ -17,6 +17,7 @@ namespace {
 
 using namespace game;
 using testing::IsEmpty;
+using testing::Not;
 
 struct FindMap {
     GameMode mode;
@@ -118,6 +119,12 @@ TEST_F(GameTest, ToyTownLeavesNoAlleyBetweenTheHedgeMazeAndItsEdge) {
     std::vector<Vec3> behindTheMaze;
     for (float z = -60; z <= 60; z += 10) behindTheMaze.push_back({content::town::kEdge - 1.5f, 2.5f, z});
     EXPECT_THAT(Those(behindTheMaze, open), IsEmpty());
+}
+
+TEST_F(GameTest, CandyPeaksLetsNobodyUnderTheLowEndOfTheCakesWalk) {
+    // Players stood here with their heads through the ramp, and the camera over it showed nothing but wafer.
+    Play(GameMode::FindTheBrainrot3);
+    EXPECT_THAT(physics::OverlapBox({-27.2f, 2.5f, 24.2f}, {1, 2, 1}, kNoRotation, {layers::kSolid}), Not(IsEmpty()));
 }
 
 TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {

@@ -1,5 +1,6 @@
 #include "content/find/CandyPeaksPlan.h"
 #include "content/world/Effects.h"
+#include "game/core/Layers.h"
 
 // The mountain of cake, the cellar inside it, and the sweets that float away from its shoulder.
 namespace content::candy {
@@ -65,6 +66,13 @@ void AddSpiralWalk(FindMapBuilder& land, const Tier& tier) {
         ramp.patternSize = 2.5f;
         ramp.patternColor = kGinger;
         land.map.Solid(ramp);
+        // Nobody walks under the low end of a ramp, where it would cut through their head.
+        constexpr float kHeadroom = 7;
+        const Quat tilt = Euler(ramp.rotation);
+        land.map
+            .Block(ramp.position - tilt * kUp * ((ramp.size.y + kHeadroom) / 2), {ramp.size.x, kHeadroom, ramp.size.z},
+                   ramp.rotation)
+            .layer = game::layers::kBoundary;
         const float stilt = at.y - body.foot.y - 1.6f;
         land.Box({at, tier.walkFrom + i * kFaceAngle}, {0, -stilt - 1.6f, 2}, {2, stilt, 2},
                  Patterned(kIcing, Pattern::StripesZ, 1.6f, kJam));

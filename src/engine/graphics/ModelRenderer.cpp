@@ -34,7 +34,6 @@ float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
 /// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down. What
 /// is at the focus itself, such as the followed figure and what it holds, stays solid.
 bool StandsBetween(const DrawList& list, const Bounds& bounds, float radius) {
-    constexpr float kClearOfFocus = 2.5f;
     return radius <= kLargestFaded && bounds.DistanceTo(list.view.focus) >= kClearOfFocus && list.CrossesSight(bounds);
 }
 

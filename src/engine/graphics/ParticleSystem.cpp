@@ -14,8 +14,7 @@ constexpr float kHighestRoof = 30;
 /// 1 for a particle clear of the line from a following camera to what it follows, easing down to `kSeenThrough` on
 /// it, so that a puff drifting across does not hide the followed body. What is around the focus itself stays whole.
 float OpacityBesideSight(const Viewpoint& view, Vec3 position, float reach) {
-    constexpr float kEasing = 1.5f;        ///< Of distance, beyond the particle's own reach.
-    constexpr float kClearOfFocus = 2.5f;  ///< As for figures: what the followed body holds or wears.
+    constexpr float kEasing = 1.5f;  ///< Of distance, beyond the particle's own reach.
     if (!view.Follows()) return 1;
     const Vec3 sight = view.focus - view.eye;
     const float along = glm::dot(position - view.eye, sight) / glm::dot(sight, sight);

@@ -6,6 +6,8 @@ namespace engine {
 
 /// The opacity of what is seen through, since it stands between a following camera and what it follows.
 inline constexpr float kSeenThrough = 0.35f;
+/// What comes within this of what a following camera looks at stays whole, such as what the followed figure holds.
+inline constexpr float kClearOfFocus = 2.5f;
 
 /// The opacity of one thing that may come between a following camera and what it follows, eased towards
 /// `kSeenThrough` and back over a moment of real time, so that it does not blink as the camera turns past it.
