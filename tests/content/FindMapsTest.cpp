@@ -17,7 +17,6 @@ namespace {
 
 using namespace game;
 using testing::IsEmpty;
-using testing::Not;
 
 struct FindMap {
     GameMode mode;
@@ -124,7 +123,11 @@ TEST_F(GameTest, ToyTownLeavesNoAlleyBetweenTheHedgeMazeAndItsEdge) {
 TEST_F(GameTest, CandyPeaksLetsNobodyUnderTheLowEndOfTheCakesWalk) {
     // Players stood here with their heads through the ramp, and the camera over it showed nothing but wafer.
     Play(GameMode::FindTheBrainrot3);
-    EXPECT_THAT(physics::OverlapBox({-27.2f, 2.5f, 24.2f}, {1, 2, 1}, kNoRotation, {layers::kSolid}), Not(IsEmpty()));
+    const auto open = [](Vec3 place) {
+        return physics::OverlapBox(place, {1, 2, 1}, kNoRotation, {layers::kSolid}).empty();
+    };
+    // Under a ramp, and under the peppermint at its top.
+    EXPECT_THAT(Those({{-27.2f, 2.5f, 24.2f}, {-24, 2.5f, 34.3f}}, open), IsEmpty());
 }
 
 TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {

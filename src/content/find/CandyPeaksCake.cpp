@@ -56,9 +56,16 @@ void AddSpiralWalk(FindMapBuilder& land, const Tier& tier) {
         return body.foot + YawDirection(tier.walkFrom + i * kFaceAngle) * reach +
                kUp * (body.height * i / tier.walkFaces + kProud);
     };
+    // Nobody walks under the low ends of the walk, where it would cut through their heads.
+    constexpr float kHeadroom = 7;
     for (int i = 0; i <= tier.walkFaces; ++i) {
         const Vec3 at = corner(i);
         land.map.Solid(Butte{at - kUp * 1.6f, kLanding, 1.6f}.Prism(Patterned(kJam, Pattern::StripesX, 2, kIcing)));
+        const float under = at.y - 1.6f - body.foot.y;
+        if (under > 0) {
+            const float fill = std::min(under, kHeadroom);
+            land.map.Boundary(at - kUp * (1.6f + fill / 2), {2 * kLanding, fill, 2 * kLanding});
+        }
         if (i == 0) continue;
         const Vec3 along = Normalized(Flat(at - corner(i - 1))) * kOverlap, down = -kUp * 0.7f;
         Shape ramp = Beam(corner(i - 1) + along + down, at - along + down, {kWalkWidth, 1.4f}, kWafer);
@@ -66,8 +73,6 @@ void AddSpiralWalk(FindMapBuilder& land, const Tier& tier) {
         ramp.patternSize = 2.5f;
         ramp.patternColor = kGinger;
         land.map.Solid(ramp);
-        // Nobody walks under the low end of a ramp, where it would cut through their head.
-        constexpr float kHeadroom = 7;
         const Quat tilt = Euler(ramp.rotation);
         land.map
             .Block(ramp.position - tilt * kUp * ((ramp.size.y + kHeadroom) / 2), {ramp.size.x, kHeadroom, ramp.size.z},
