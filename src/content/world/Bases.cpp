@@ -57,6 +57,8 @@ private:
         if (level == 0) {
             AddGate(floor);
             AddBasement(floor);
+            // Drawn with the floor while they are not in the way.
+            for (auto& front : _fronts) floor.scenery.Absorb(front->scenery);
         } else {
             floor.Ladder({LadderX(level), -level * kStorey, -0.9f}, level * kStorey, 0, kit::kYellow);
         }
@@ -248,7 +250,7 @@ private:
 std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& ground, Vec3 playerGate, int rivals) {
     Object& row = Object::Create("Bases", playerGate);
     row.Add<BaseManager>();
-    // The rivals' bases never change, so they are drawn as one.
+    // The rivals' bases never change, so they are drawn as one; their fronts are still seen through one by one.
     auto& rivalBases = row.Add<Scenery>();
     rivalBases.chunkWidth = 2 * kSpacing * static_cast<float>(rivals + 1);
     std::vector<Ref<BaseController>> bases;
@@ -258,9 +260,7 @@ std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& gr
         bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
         ground.AddCover({root.Position() + Vec3(-kHalf, -kDeckThickness, 0), root.Position() + Vec3(kHalf, 0, kDepth)});
         if (id > 0) {
-            for (const auto& piece : root.GetAllInChildren<Scenery>()) {
-                if (!piece->seenThroughInSight) rivalBases.Absorb(*piece);
-            }
+            for (const auto& piece : root.GetAllInChildren<Scenery>()) rivalBases.Absorb(*piece);
         }
         auto& listed = id == 0 ? manager.playerSlotBase : manager.botSlotBase;
         std::ranges::copy(root.GetAllInChildren<SlotController>(Inactive::Include), std::back_inserter(listed));

@@ -21,6 +21,7 @@ struct Occluder {
     Mat4 box;
     Bounds bounds;
     float width;  ///< Of its largest face, the short way.
+    uint32_t group = 0;
 };
 
 std::optional<Occluder> OccluderIn(const Part& part) {
@@ -42,13 +43,14 @@ struct Scenery::Chunk {
     bool sprawling = false;  ///< Holds the shapes that are wider than a chunk, which would spoil the others' bounds.
     PartMeshes meshes{PartMeshes::Use::Scenery};
     std::vector<Bounds> partBounds;
+    std::vector<uint32_t> partGroups;
     std::vector<Occluder> occluders;
 };
 
 Scenery::Scenery() = default;
 Scenery::~Scenery() = default;
 
-void Scenery::AddPart(const Part& part, Vec3 anchor) {
+void Scenery::AddPart(const Part& part, Vec3 anchor, uint32_t group) {
     const bool sprawling = Length(Flat(BoundsOf(part).Size())) > chunkWidth;
     const bool early = _partCount++ < kPartsBeforeChunks;
     const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / chunkWidth);
@@ -59,11 +61,16 @@ void Scenery::AddPart(const Part& part, Vec3 anchor) {
     chunk.meshes.SetCovers(_covers);
     if (const auto cover = CoverOf(part)) AddCover(*cover);
     chunk.partBounds.push_back(BoundsOf(part));
-    if (const auto occluder = OccluderIn(part)) chunk.occluders.push_back(*occluder);
+    chunk.partGroups.push_back(group);
+    _groups.at(group).bounds = _groups[group].bounds.Joined(BoundsOf(part));
+    if (auto occluder = OccluderIn(part)) {
+        occluder->group = group;
+        chunk.occluders.push_back(*occluder);
+    }
 }
 
 Scenery& Scenery::Add(const Shape& shape) {
-    AddPart({shape}, shape.position);
+    AddPart({shape}, shape.position, 0);
     return *this;
 }
 
@@ -72,7 +79,7 @@ Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placeme
     for (const Part& part : Model::Load(key).meshes.Parts()) {
         Part placed{part.shape, matrix * part.placement};
         placed.shape.color = part.shape.color * placement.tint;
-        AddPart(placed, placement.position);
+        AddPart(placed, placement.position, 0);
     }
     return placement.shadowRadius > 0 ? AddShadow(placement.position, placement.shadowRadius) : *this;
 }
@@ -83,12 +90,22 @@ void Scenery::AddCover(const Bounds& cover) {
 
 void Scenery::Absorb(Scenery& other) {
     const Mat4 matrix = glm::inverse(GetObject().WorldMatrix()) * other.GetObject().WorldMatrix();
+    // Where each of the other's groups goes: what it does not see through joins this one's own parts.
+    std::vector<uint32_t> groups;
+    for (size_t group = 0; group < other._groups.size(); ++group) {
+        const bool apart = group > 0 || other.seenThroughInSight;
+        groups.push_back(apart ? static_cast<uint32_t>(_groups.size()) : 0);
+        if (apart) _groups.emplace_back();
+    }
     for (const Chunk& chunk : std::exchange(other._chunks, {})) {
-        for (const Part& part : chunk.meshes.Parts()) {
-            const Part moved{part.shape, matrix * part.placement};
-            AddPart(moved, BoundsOf(moved).Centre());
+        const std::vector<Part>& parts = chunk.meshes.Parts();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Part moved{parts[i].shape, matrix * parts[i].placement};
+            AddPart(moved, BoundsOf(moved).Centre(), groups[chunk.partGroups[i]]);
         }
     }
+    other._groups.resize(1);
+    other._groups[0].bounds = {};
     for (const auto& [position, radius] : std::exchange(other._shadows, {})) {
         AddShadow(matrix * Vec4(position, 1), radius * Length(matrix[0]));
     }
@@ -103,26 +120,26 @@ bool Scenery::IsInView(const DrawList& list, const Bounds& bounds) const {
     return bounds.DistanceTo(list.view.eye) <= drawDistance && list.Sees(bounds);
 }
 
-bool Scenery::IsInSight(const DrawList& list, const Mat4& world) const {
-    if (!seenThroughInSight) return false;
+std::vector<float> Scenery::SightOpacities(const DrawList& list, const Mat4& world) {
+    std::vector<float> opacities(_groups.size(), 1.f);
+    if (!list.view.Follows()) return opacities;
     const float sight = Distance(list.view.eye, list.view.focus);
-    return std::ranges::any_of(_chunks, [&](const Chunk& chunk) {
-        const Bounds bounds = chunk.meshes.LooseBounds().Transformed(world);
-        return bounds.DistanceTo(list.view.eye) < sight && list.CrossesSight(bounds);
-    });
-}
-
-float Scenery::SightOpacity(const DrawList& list, const Mat4& world) {
-    if (!seenThroughInSight || !list.view.Follows()) return 1;
-    return _sightFade.Opacity(IsInSight(list, world));
+    for (size_t group = seenThroughInSight ? 0 : 1; group < _groups.size(); ++group) {
+        const Bounds bounds = _groups[group].bounds.Transformed(world);
+        opacities[group] = _groups[group].fade.Opacity(!bounds.IsEmpty() && bounds.DistanceTo(list.view.eye) < sight &&
+                                                       list.CrossesSight(bounds));
+    }
+    return opacities;
 }
 
 void Scenery::Occlude(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
-    if (material.tint.a < 1 || SightOpacity(list, world) < 1) return;
+    if (material.tint.a < 1) return;
+    const std::vector<float> opacities = SightOpacities(list, world);
     for (const Chunk& chunk : _chunks) {
         if (!IsInView(list, chunk.meshes.LooseBounds().Transformed(world))) continue;
         for (const Occluder& occluder : chunk.occluders) {
+            if (opacities[occluder.group] < 1) continue;
             const Bounds bounds = occluder.bounds.Transformed(world);
             if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
             if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
@@ -130,36 +147,47 @@ void Scenery::Occlude(DrawList& list) {
     }
 }
 
-void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, const Material& look) const {
+void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> opacities) const {
     const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
     if (!IsInView(list, whole) || list.occlusion.Hides(whole)) return;
 
     constexpr std::array kDetails{Detail::Full, Detail::Coarse, Detail::Distant};
-    std::array<std::vector<uint32_t>, kDetails.size()> seen;
+    // One draw for each level of detail of what is whole, and one for each of those of a group being seen through.
+    struct Draw {
+        uint32_t group;  ///< 0 for all that is whole.
+        size_t level;
+        std::vector<uint32_t> parts;
+    };
+    std::vector<Draw> draws;
     for (uint32_t part = 0; part < chunk.partBounds.size(); ++part) {
         const Bounds bounds = chunk.partBounds[part].Transformed(world);
         const float distance = bounds.DistanceTo(list.view.eye);
         if (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance) continue;
         if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
-        seen[(distance >= kCoarseFrom) + (distance >= kDistantFrom)].push_back(part);
+        const uint32_t group = opacities[chunk.partGroups[part]] < 1 ? chunk.partGroups[part] : 0;
+        const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
+        auto draw = std::ranges::find_if(draws, [&](const Draw& d) { return d.group == group && d.level == level; });
+        if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, {}});
+        draw->parts.push_back(part);
     }
-    for (size_t level = 0; level < kDetails.size(); ++level) {
-        if (seen[level].empty()) continue;
+    std::ranges::sort(draws, {}, [](const Draw& draw) { return std::pair(draw.group, draw.level); });
+    for (Draw& draw : draws) {
+        Material look = material;
+        look.tint.a *= opacities[draw.group];
         // The widest floors come last, since smaller ones lie on them.
-        list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[level]),
+        list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[draw.level]),
                                .material = look,
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
-                               .parts = std::move(seen[level])});
+                               .parts = std::move(draw.parts)});
         list.matrices.push_back(world);
     }
 }
 
 void Scenery::Draw(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
-    Material seen = material;
-    seen.tint.a *= SightOpacity(list, world);
-    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, seen);
+    const std::vector<float> opacities = SightOpacities(list, world);
+    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, opacities);
     for (const auto& [position, radius] : _shadows) {
         list.AddShadow({world * Vec4(position, 1), radius * Length(world[0])});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/Bounds.h"
 #include "engine/graphics/Drawable.h"
@@ -39,7 +40,9 @@ public:
     Scenery& Add(const Shape& shape);
     /// The model in its rest pose. Throws when it cannot be loaded.
     Scenery& AddModel(const std::string& key, const ModelPlacement& placement = {});
-    /// Takes over all that another scenery draws, where it stands now, and leaves that one empty.
+    /// Takes over all that another scenery draws, where it stands now, and leaves that one empty. What of it is seen
+    /// through in sight goes on being seen through on its own, so that many small pieces of that kind take a draw
+    /// call together while none of them is in the way.
     void Absorb(Scenery& other);
     /// A soft dark spot on level ground.
     Scenery& AddShadow(Vec3 position, float radius);
@@ -51,20 +54,25 @@ public:
 
 private:
     struct Chunk;
+    /// Parts that are seen through together. The first is the scenery's own, seen through if it is
+    /// `seenThroughInSight`; the others came with sceneries that it absorbed and are always seen through.
+    struct Group {
+        Bounds bounds;  ///< In the scenery's space.
+        SightFade fade;
+    };
 
     /// `anchor` chooses the chunk.
-    void AddPart(const Part& part, Vec3 anchor);
+    void AddPart(const Part& part, Vec3 anchor, uint32_t group);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
-    bool IsInSight(const DrawList& list, const Mat4& world) const;
-    /// 1 but while it fades for being in sight.
-    float SightOpacity(const DrawList& list, const Mat4& world);
-    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, const Material& look) const;
+    /// For each group: 1, but while it fades for being in sight.
+    std::vector<float> SightOpacities(const DrawList& list, const Mat4& world);
+    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> opacities) const;
 
     std::vector<Chunk> _chunks;
+    std::vector<Group> _groups{1};
     size_t _partCount = 0;
     std::shared_ptr<std::vector<Bounds>> _covers = std::make_shared<std::vector<Bounds>>();
     std::vector<std::pair<Vec3, float>> _shadows;  ///< Positions and radii.
-    SightFade _sightFade;
 };
 
 }  // namespace engine
