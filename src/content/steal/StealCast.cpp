@@ -25,10 +25,12 @@ void AddCast() {
 
 void AddAttractions() {
     using game::TypeWish;
-    AddWishingWell({At(56, kWellLine), TypeWish::Gold, 2, 3});
-    AddWishingWell({At(-56, kWellLine), TypeWish::Diamond, 3, 4});
-    AddWishingWell({At(88, kWellLine), TypeWish::Galaxy, 4, 5});
-    AddWishingWell({At(-88, kWellLine), TypeWish::Rainbow, 5, 6});
+    // The wells' mats never change, so they are drawn as one.
+    auto& mats = Object::Create("WellMats").Add<Scenery>();
+    AddWishingWell({At(56, kWellLine), TypeWish::Gold, 2, 3}, mats);
+    AddWishingWell({At(-56, kWellLine), TypeWish::Diamond, 3, 4}, mats);
+    AddWishingWell({At(88, kWellLine), TypeWish::Galaxy, 4, 5}, mats);
+    AddWishingWell({At(-88, kWellLine), TypeWish::Rainbow, 5, 6}, mats);
 
     AddSkinStatue(At(-150, kWellLine + 2), 30, kStatueSkin);
     AddDecorativeCharacter(At(-33, kGateLine + 3), 170);

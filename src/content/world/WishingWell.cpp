@@ -31,7 +31,7 @@ WellLook LookOf(TypeWish kind) {
     }
 }
 
-void AddWellBody(Object& root, const WellLook& look) {
+void AddWellBody(Object& root, const WellLook& look, Scenery& mats) {
     auto& model =
         root.AddChild("Model").SetLocalScale(Vec3(1.15f, 0.95f, 1.15f)).Add<ModelRenderer>("props/wishing_well");
     model.finish = look.finish;
@@ -47,6 +47,7 @@ void AddWellBody(Object& root, const WellLook& look) {
                   .pattern = Pattern::Studs,
                   .patternSize = 1.5f,
                   .bevel = 0});
+    mats.Absorb(ground.scenery);
 }
 
 void AddWellSign(WishController& well, Color color) {
@@ -77,7 +78,7 @@ void AddWellButtons(WishController& well) {
 
 }  // namespace
 
-void AddWishingWell(const WellSettings& settings) {
+void AddWishingWell(const WellSettings& settings, Scenery& mats) {
     Object& root = Object::Create(ToString(SourceOf(settings.kind)) + "Well", settings.position);
     auto& well = root.Add<WishController>();
     well._typeWish = settings.kind;
@@ -85,7 +86,7 @@ void AddWishingWell(const WellSettings& settings) {
     well.amountProcess = settings.offerings;
     well.brainRootPoition = root.AddChild("Stand", kPrizeStand);
     const WellLook look = LookOf(settings.kind);
-    AddWellBody(root, look);
+    AddWellBody(root, look, mats);
     AddWellSign(well, look.color);
     AddWellButtons(well);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/graphics/Scenery.h"
 #include "game/data/BrainRootSource.h"
 
 namespace content {
@@ -14,7 +15,8 @@ struct WellSettings {
     int offerings = 3;                           ///< For one prize.
 };
 
-/// A well, with the mat on which one stands to use it on its +z side.
-void AddWishingWell(const WellSettings& settings);
+/// A well, with the mat on which one stands to use it on its +z side. The mat is drawn by `mats`, which may serve
+/// several wells.
+void AddWishingWell(const WellSettings& settings, Scenery& mats);
 
 }  // namespace content
