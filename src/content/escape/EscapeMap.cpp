@@ -75,6 +75,12 @@ void AddWall(MapBuilder& map, Rect area, Color color, float height = kBankHeight
                                height));
 }
 
+/// One that the camera passes through, and sees through while it stands in the way.
+void AddLowWall(MapBuilder& map, Rect area, Color color, float height) {
+    map.scenery.AddSeenThrough(MapBuilder::Slab(
+        area, kGround + height, {.color = color, .pattern = Pattern::Bricks, .patternSize = 4}, height));
+}
+
 /// A green bay in the bank, which ends at `far`.
 void AddShelter(MapBuilder& map, float side, float far) {
     constexpr float kWallHeight = kBankHeight + 1.3f, kRoofHeight = 20;
@@ -82,9 +88,10 @@ void AddShelter(MapBuilder& map, float side, float far) {
     map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth, kShelterBack, far, near), kGround,
                                Patterned(kSafeGreen, Pattern::Checker, 4.4f, Color::Hex(0x8df58a))));
     // Low walls, one slim post and a high roof: the camera swings over them when whoever waits here looks up the lane.
-    AddWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far + 0.2f, near - 0.2f), kSafeGreen, kWallHeight);
+    AddLowWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far + 0.2f, near - 0.2f), kSafeGreen,
+               kWallHeight);
     for (const float z : {far - 0.8f, near + 0.8f}) {
-        AddWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kWallHeight);
+        AddLowWall(map, Beside(side, kLaneHalfWidth - 0.4f, kShelterBack + 2, z - 1, z + 1), kSafeGreen, kWallHeight);
     }
     Shape post = Patterned(kSafeGreen, Pattern::StripesZ, 2.5f, kWhite);
     post.size = {1, kRoofHeight - 1.4f, 1};

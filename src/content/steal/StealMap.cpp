@@ -27,15 +27,16 @@ void AddGround(MapBuilder& ground) {
     ground.Floor(kRoom, kGround);
 }
 
+/// A hedge, which the camera looks over from beyond at the edges of the map, and sees through while it is in the way.
 void AddFence(MapBuilder& map, Vec3 from, Vec3 to) {
     const Vec3 middle = (from + to) / 2.f;
     const Vec3 span = glm::abs(to - from);
-    map.Decor({.position = middle + kUp * 2.f,
-               .size = glm::max(span + Vec3(3), Vec3(3, 4.5f, 3)),
-               .color = Color::Hex(0x2fa648),
-               .pattern = Pattern::Checker,
-               .patternSize = 2.5f,
-               .patternColor = Color::Hex(0x38b552)});
+    map.scenery.AddSeenThrough({.position = middle + kUp * 2.f,
+                                .size = glm::max(span + Vec3(3), Vec3(3, 4.5f, 3)),
+                                .color = Color::Hex(0x2fa648),
+                                .pattern = Pattern::Checker,
+                                .patternSize = 2.5f,
+                                .patternColor = Color::Hex(0x38b552)});
 }
 
 void AddFences(MapBuilder& map) {

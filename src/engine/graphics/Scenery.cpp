@@ -74,6 +74,12 @@ Scenery& Scenery::Add(const Shape& shape) {
     return *this;
 }
 
+Scenery& Scenery::AddSeenThrough(const Shape& shape) {
+    _groups.emplace_back();
+    AddPart({shape}, shape.position, static_cast<uint32_t>(_groups.size() - 1));
+    return *this;
+}
+
 Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placement) {
     const Mat4 matrix = Compose(placement.position, Euler(placement.rotation), placement.scale);
     for (const Part& part : Model::Load(key).meshes.Parts()) {

@@ -209,30 +209,33 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
 }
 
 TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
+    // One was a scenery of its own, and one was added to the row as it is.
     Scenery& row = Object::Create("row").Add<Scenery>();
-    for (const float x : {0.f, 14.f}) {
-        Scenery& wall = Object::Create("wall", {x, 0, 15}).Add<Scenery>();
-        wall.seenThroughInSight = true;
-        wall.Add({.size = {10, 8, 1}, .bevel = 0});
-        row.Absorb(wall);
-    }
-    Ball({0, 0, 40});   // Behind the first wall.
-    Ball({28, 0, 35});  // Behind the second.
-    const auto alphas = [&] {
-        std::vector<std::pair<float, size_t>> seen;  // Opacity and parts, with the balls as no parts.
+    Scenery& wall = Object::Create("wall", {0, 0, 15}).Add<Scenery>();
+    wall.seenThroughInSight = true;
+    wall.Add({.size = {10, 8, 1}, .bevel = 0});
+    row.Absorb(wall);
+    row.AddSeenThrough({.position = {14, 0, 15}, .size = {10, 8, 1}, .bevel = 0});
+    Ball({0, 0, 40});                                     // Behind the first wall.
+    Ball({28, 0, 35});                                    // Behind the second.
+    using Drawn = std::vector<std::pair<float, size_t>>;  // Opacity and parts, with the balls as no parts.
+    const auto drawn = [&] {
+        Drawn seen;
         for (const MeshDraw& draw : Seen().meshes) seen.emplace_back(draw.material.tint.a, draw.parts.size());
         std::ranges::sort(seen);
         return seen;
     };
-    using Seen = std::vector<std::pair<float, size_t>>;
 
-    // The first wall stands between the camera and what it follows, and hides nothing.
+    // Each wall in turn stands between the camera and what it follows, and hides nothing; the other hides its ball.
     camera.focus = Vec3(0, 0, 30);
-    EXPECT_EQ(alphas(), (Seen{{kSeenThrough, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(drawn(), (Drawn{{kSeenThrough, 1}, {1, 0}, {1, 1}}));
+    camera.focus = Vec3(28, 0, 35);
+    RunFor(1);
+    EXPECT_EQ(drawn(), (Drawn{{kSeenThrough, 1}, {1, 0}, {1, 1}}));
     // Neither is in the way: the walls are drawn together, and each hides its ball.
     camera.focus = Vec3(0, 0, 10);
     RunFor(1);
-    EXPECT_EQ(alphas(), (Seen{{1, 2}}));
+    EXPECT_EQ(drawn(), (Drawn{{1, 2}}));
 }
 
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
