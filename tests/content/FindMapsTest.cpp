@@ -142,6 +142,15 @@ TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
+TEST_F(GameTest, TheCameraLooksThroughAHouseRatherThanComeDownOnThePlayer) {
+    // In the corner of a cottage and its eaves, the camera once sat in the player's hair.
+    Play(GameMode::FindTheBrainrot3);
+    Warp({-42.2f, 0, 88.5f});
+    Look(180, 15);
+    Wait(1);
+    EXPECT_GT(Distance(Camera::Main()->Position(), RequirePlayer().Position()), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,
                          testing::Values(FindMap{GameMode::FindTheBrainrot1, 172},
                                          FindMap{GameMode::FindTheBrainrot2, 30},

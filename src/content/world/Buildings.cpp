@@ -1,6 +1,7 @@
 #include "content/world/Buildings.h"
 
 #include "content/kit/Screens.h"
+#include "engine/physics/Collider.h"
 
 namespace content {
 namespace {
@@ -139,14 +140,18 @@ float Building::Top() const {
 }
 
 void AddBuilding(MapBuilder& map, const Site& site, const Building& building) {
+    // A scenery of its own while it is built, so that it is seen through on its own once the map's takes it over.
+    MapBuilder house(map.root.AddChild("Building"));
+    house.scenery.seenThroughInSight = true;
+    house.scenery.inSightByParts = true;
     using Doors = Building::Doors;
     const Vec3 size = building.size;
     const Facade front = FacadeOf(site, building, 0);
     if (building.doors == Doors::Shut) {
         // It stops short of the terrace's deck, with which it would flicker.
-        map.Solid(site.Place(Masonry(building, {0, size.y / 2 - 0.05f, 0}, size - kUp * 0.1f)));
-        map.Decor(front.site.Place(Plain({0, 4, 0}, {6, 8, 0.5f}, kWhite)));
-        map.Decor(front.site.Place(Plain({0, 3.6f, 0}, {4.6f, 7.2f, 0.9f}, building.trim)));
+        house.Solid(site.Place(Masonry(building, {0, size.y / 2 - 0.05f, 0}, size - kUp * 0.1f)));
+        house.Decor(front.site.Place(Plain({0, 4, 0}, {6, 8, 0.5f}, kWhite)));
+        house.Decor(front.site.Place(Plain({0, 3.6f, 0}, {4.6f, 7.2f, 0.9f}, building.trim)));
     } else {
         Shape floor = Plain({0, 0, 0}, {size.x - 1, 0.2f, size.z - 1}, kFloorboards);
         floor.pattern = Pattern::Planks;
@@ -156,12 +161,16 @@ void AddBuilding(MapBuilder& map, const Site& site, const Building& building) {
     for (const float side : {0.f, 90.f, 180.f, -90.f}) {
         const Facade facade = FacadeOf(site, building, side);
         const bool hasDoor = side == 0 || (side == 180 && building.doors == Doors::FrontAndBack);
-        if (building.doors != Doors::Shut) AddWall(map, facade, building, hasDoor);
-        if (building.windows) AddWindows(map, facade, building, hasDoor);
+        if (building.doors != Doors::Shut) AddWall(house, facade, building, hasDoor);
+        if (building.windows) AddWindows(house, facade, building, hasDoor);
     }
-    AddRoof(map, site, building);
-    if (building.sign.empty()) return;
-    AddSignboard(map, front.site.Moved({0, SignHeight(building), 0.4f}), building.sign, kSignWidth, building.trim);
+    AddRoof(house, site, building);
+    if (!building.sign.empty()) {
+        AddSignboard(house, front.site.Moved({0, SignHeight(building), 0.4f}), building.sign, kSignWidth,
+                     building.trim);
+    }
+    for (const auto& piece : house.root.GetAllInChildren<Collider>()) piece->GetObject().tag = game::tags::kSeenThrough;
+    map.scenery.Absorb(house.scenery);
 }
 
 void AddRoofLadder(MapBuilder& map, const Site& site, const Building& building, float side, float along) {

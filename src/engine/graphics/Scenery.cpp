@@ -3,6 +3,7 @@
 #include "engine/graphics/CoveredFloors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/Tessellation.h"
 
 namespace engine {
 namespace {
@@ -101,7 +102,7 @@ void Scenery::Absorb(Scenery& other) {
     for (size_t group = 0; group < other._groups.size(); ++group) {
         const bool apart = group > 0 || other.seenThroughInSight;
         groups.push_back(apart ? static_cast<uint32_t>(_groups.size()) : 0);
-        if (apart) _groups.emplace_back();
+        if (apart) _groups.emplace_back().byParts = group > 0 ? other._groups[group].byParts : other.inSightByParts;
     }
     for (const Chunk& chunk : std::exchange(other._chunks, {})) {
         const std::vector<Part>& parts = chunk.meshes.Parts();
@@ -126,14 +127,36 @@ bool Scenery::IsInView(const DrawList& list, const Bounds& bounds) const {
     return bounds.DistanceTo(list.view.eye) <= drawDistance && list.Sees(bounds);
 }
 
+bool Scenery::IsInSight(const DrawList& list, const Mat4& world, uint32_t group) const {
+    const Vec3 eye = list.view.eye, focus = list.view.focus;
+    const Bounds bounds = _groups[group].bounds.Transformed(world);
+    if (bounds.IsEmpty() || bounds.DistanceTo(eye) >= Distance(eye, focus)) return false;
+    if (!(group == 0 ? inSightByParts : _groups[group].byParts)) return list.CrossesSight(bounds);
+
+    const auto pierces = [](const Bounds& box, Vec3 from, Vec3 to) {
+        const float length = Distance(from, to);
+        return length > 0 && box.IsPiercedBy({from, (to - from) / length}, length);
+    };
+    if (!pierces(bounds, eye, focus)) return false;
+    return std::ranges::any_of(_chunks, [&](const Chunk& chunk) {
+        const std::vector<Part>& parts = chunk.meshes.Parts();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (chunk.partGroups[i] != group) continue;
+            // In the part's own terms, where it is a box.
+            const Mat4 toPart = glm::inverse(world * MatrixOf(parts[i]));
+            const float flare = std::max(parts[i].shape.taper, 1.f);
+            const Vec3 half = glm::abs(parts[i].shape.size) * Vec3(flare, 1, flare) / 2.f;
+            if (pierces({-half, half}, toPart * Vec4(eye, 1), toPart * Vec4(focus, 1))) return true;
+        }
+        return false;
+    });
+}
+
 std::vector<float> Scenery::SightOpacities(const DrawList& list, const Mat4& world) {
     std::vector<float> opacities(_groups.size(), 1.f);
     if (!list.view.Follows()) return opacities;
-    const float sight = Distance(list.view.eye, list.view.focus);
-    for (size_t group = seenThroughInSight ? 0 : 1; group < _groups.size(); ++group) {
-        const Bounds bounds = _groups[group].bounds.Transformed(world);
-        opacities[group] = _groups[group].fade.Opacity(!bounds.IsEmpty() && bounds.DistanceTo(list.view.eye) < sight &&
-                                                       list.CrossesSight(bounds));
+    for (uint32_t group = seenThroughInSight ? 0 : 1; group < _groups.size(); ++group) {
+        opacities[group] = _groups[group].fade.Opacity(IsInSight(list, world, group));
     }
     return opacities;
 }

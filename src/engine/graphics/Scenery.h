@@ -36,6 +36,9 @@ public:
     /// Seen through, and hiding nothing, while it stands between a following camera and what it follows: for a post
     /// or a low wall that the camera passes through. Keep such scenery small, and apart from the rest.
     bool seenThroughInSight = false;
+    /// With `seenThroughInSight`: in the way only while the line of sight passes through one of its parts, and not
+    /// while it merely passes near them. For a building, beside which the camera often stands.
+    bool inSightByParts = false;
 
     Scenery& Add(const Shape& shape);
     /// A shape that is seen through on its own while it stands between a following camera and what it follows, as a low
@@ -61,12 +64,14 @@ private:
     /// `seenThroughInSight`; the others came with sceneries that it absorbed and are always seen through.
     struct Group {
         Bounds bounds;  ///< In the scenery's space.
+        bool byParts = false;
         SightFade fade;
     };
 
     /// `anchor` chooses the chunk.
     void AddPart(const Part& part, Vec3 anchor, uint32_t group);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
+    bool IsInSight(const DrawList& list, const Mat4& world, uint32_t group) const;
     /// For each group: 1, but while it fades for being in sight.
     std::vector<float> SightOpacities(const DrawList& list, const Mat4& world);
     void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> opacities) const;

@@ -40,6 +40,9 @@ inline constexpr const char* kTsunami = "Tsunami";
 inline constexpr const char* kHideBox = "HideBox";
 inline constexpr const char* kGateBase = "GateBase";
 inline constexpr const char* kBounce = "Bounce";
+/// Solid pieces of what is seen through while it stands in the way, such as buildings: a camera that looks over the
+/// walls of a room from beyond passes through them too.
+inline constexpr const char* kSeenThrough = "SeenThrough";
 
 }  // namespace tags
 }  // namespace game

@@ -238,6 +238,23 @@ TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
     EXPECT_EQ(drawn(), (Drawn{{1, 2}}));
 }
 
+TEST_F(DrawListTest, ABuildingIsInTheWayOnlyWhereTheSightPassesThroughIt) {
+    // A wall askew, whose bounds hold places on the camera's side of it.
+    Scenery& house = Object::Create("house").Add<Scenery>();
+    house.seenThroughInSight = true;
+    house.inSightByParts = true;
+    house.Add({.position = {0, 0, 20}, .size = {20, 8, 1}, .rotation = {0, 45, 0}, .bevel = 0});
+    const auto seenThrough = [&](Vec3 focus) {
+        camera.focus = focus;
+        RunFor(1);
+        return Seen().meshes.at(0).material.tint.a < 1;
+    };
+    EXPECT_FALSE(seenThrough({-6, 0, 14}));  // Before it, within its bounds.
+    EXPECT_TRUE(seenThrough({-6, 0, 30}));   // Behind it.
+    house.inSightByParts = false;
+    EXPECT_TRUE(seenThrough({-6, 0, 14})) << "by its bounds, it is in the way";
+}
+
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     camera.focus = Vec3(0, 0, 30);
     const struct {

@@ -25,42 +25,57 @@ void OrbitCamera::SetRotateCam(Vec2 rotateCam) {
     _rotY = rotateCam.y;
 }
 
-OrbitCamera::Stand OrbitCamera::StandAt(Vec3 pivot, float pitch, bool beyond) const {
+OrbitCamera::Stand OrbitCamera::StandAt(Vec3 pivot, float pitch, Past past) const {
     Vec3 desired = target->Position() + Euler(pitch, _rotX, 0) * offset;
     const float full = Distance(pivot, desired);
     const Ray outward{pivot, Normalized(desired - pivot)};
     if (const auto wall = physics::SphereCast(outward, kCameraRadius, full, {roomLayers})) {
+        const bool beyond = past == Past::RoomWalls;
         desired = outward.At(beyond ? std::max(wall->distance, std::min(nearestInRoom, full)) : wall->distance);
+    } else if (past != Past::Nothing) {
+        desired = outward.At(std::min(nearestInRoom, full));
     }
-    if (const auto wall = physics::SphereCast(outward, kCameraRadius, Distance(pivot, desired), {collisionLayers})) {
-        desired = wall->point + wall->normal * collisionOffset;
+    // From beyond, it passes through what is seen through while it is in the way, going on from inside it.
+    Ray ray = outward;
+    for (float left = Distance(pivot, desired); left > 0;) {
+        const auto wall = physics::SphereCast(ray, kCameraRadius, left, {collisionLayers});
+        if (!wall) break;
+        if (past == Past::Nothing || wall->collider->GetObject().tag != tags::kSeenThrough) {
+            desired = wall->point + wall->normal * collisionOffset;
+            break;
+        }
+        const float step = wall->distance + 2 * kCameraRadius;
+        ray.origin = ray.At(step);
+        left -= step;
     }
     return {desired, Distance(pivot, desired)};
 }
 
-std::pair<float, bool> OrbitCamera::RoomyPitch(Vec3 pivot) const {
+std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     const float wanted = std::min(nearestInRoom, Length(offset)) - kCameraRadius;
-    const auto roomy = [&](float pitch) { return StandAt(pivot, pitch, false).reach >= wanted; };
-    float bestPitch = _rotY, bestReach = StandAt(pivot, _rotY, false).reach;
-    if (bestReach >= wanted) return {_rotY, false};
+    const auto roomy = [&](float pitch) { return StandAt(pivot, pitch, Past::Nothing).reach >= wanted; };
+    float bestPitch = _rotY, bestReach = StandAt(pivot, _rotY, Past::Nothing).reach;
+    if (bestReach >= wanted) return {_rotY, Past::Nothing};
     for (float low = _rotY, high = std::min(_rotY + kLiftStep, maxY); low < maxY;
          low = high, high = std::min(high + kLiftStep, maxY)) {
-        const float reach = StandAt(pivot, high, false).reach;
+        const float reach = StandAt(pivot, high, Past::Nothing).reach;
         if (reach >= wanted) {
             // The lowest pitch that is roomy, to within a sixteenth of a step.
             for (int halving = 0; halving < kLiftHalvings; ++halving) {
                 const float middle = (low + high) / 2;
                 (roomy(middle) ? high : low) = middle;
             }
-            return {high, false};
+            return {high, Past::Nothing};
         }
         if (reach > bestReach + kReachSlack) {
             bestReach = reach;
             bestPitch = high;
         }
     }
+    // Rather than come down near the player, it looks through a building, say.
+    if (StandAt(pivot, _rotY, Past::SeenThrough).reach >= wanted) return {_rotY, Past::SeenThrough};
     // Under a roof, say, the camera rises only as far as that takes it farther out.
-    return bestReach >= kNearestInside ? std::pair(bestPitch, false) : std::pair(_rotY, true);
+    return bestReach >= kNearestInside ? std::pair(bestPitch, Past::Nothing) : std::pair(_rotY, Past::RoomWalls);
 }
 
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
@@ -69,14 +84,15 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     _rotY = std::clamp(_rotY - turn.y, minY, maxY);
 
     const Vec3 pivot = target->Position() + kUp * kPivotLift;
-    const auto [pitch, beyond] = RoomyPitch(pivot);
+    const auto [pitch, past] = RoomyPitch(pivot);
+    if (past != Past::Nothing) _past = past;
     const float easing = Clamp01(Time::RealDelta() * kLiftEasing);
     _lift += (pitch - _rotY - _lift) * easing;
-    _beyond += (static_cast<float>(beyond) - _beyond) * easing;
+    _beyond += (static_cast<float>(past != Past::Nothing) - _beyond) * easing;
     // Swings over the wall rather than jump across it.
-    const Vec3 inside = StandAt(pivot, _rotY + _lift, false).position;
+    const Vec3 inside = StandAt(pivot, _rotY + _lift, Past::Nothing).position;
     const Vec3 desired =
-        _beyond < kSettled ? inside : Lerp(inside, StandAt(pivot, _rotY + _lift, true).position, _beyond);
+        _beyond < kSettled ? inside : Lerp(inside, StandAt(pivot, _rotY + _lift, _past).position, _beyond);
 
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
     GetObject().SetPosition(_currentPosition).LookAt(pivot);

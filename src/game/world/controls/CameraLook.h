@@ -38,17 +38,24 @@ private:
         Vec3 position;
         float reach = 0;  ///< From the pivot.
     };
-    /// Where the camera stands at this pitch, kept out of walls; `beyond` lets it look over a wall of the room from
-    /// outside, as far out as `nearestInRoom`.
-    Stand StandAt(Vec3 pivot, float pitch, bool beyond) const;
-    /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room, or else the one
-    /// at which it stands farthest out; and whether even that is too near, so that it had better look from beyond.
-    std::pair<float, bool> RoomyPitch(Vec3 pivot) const;
+    /// What the camera may stand beyond, as far out as `nearestInRoom`.
+    enum class Past {
+        Nothing,
+        SeenThrough,  ///< What is seen through while it stands in the way, such as a building.
+        RoomWalls,    ///< That, and the walls of the room.
+    };
+    /// Where the camera stands at this pitch, kept out of walls but for those that it may stand beyond.
+    Stand StandAt(Vec3 pivot, float pitch, Past past) const;
+    /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room; or else `_rotY`,
+    /// beyond what is seen through, if that leaves it far enough out; or else the pitch at which it stands farthest
+    /// out, unless even that is too near, when it had better look over the walls of the room from beyond.
+    std::pair<float, Past> RoomyPitch(Vec3 pivot) const;
 
-    float _rotX = 0;    ///< Yaw.
-    float _rotY = 0;    ///< Pitch.
-    float _lift = 0;    ///< Degrees of pitch above `_rotY`, eased.
-    float _beyond = 0;  ///< From 0 inside the room to 1 looking over its wall from beyond, eased.
+    float _rotX = 0;             ///< Yaw.
+    float _rotY = 0;             ///< Pitch.
+    float _lift = 0;             ///< Degrees of pitch above `_rotY`, eased.
+    Past _past = Past::Nothing;  ///< What it looks from beyond, or last looked from beyond.
+    float _beyond = 0;           ///< From 0 inside to 1 looking from beyond, eased.
 };
 
 /// The camera of the play scenes, turned by dragging. `sensitivity` is in degrees a pixel.
