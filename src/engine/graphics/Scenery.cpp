@@ -16,6 +16,8 @@ constexpr float kDistantFrom = 220;
 constexpr float kSmallestPart = 0.011f;
 constexpr float kSmallestOccluder = 0.025f;
 constexpr float kNarrowestOccluder = 1.5f;
+/// How far under a following camera's focus the body around it reaches.
+constexpr float kBodyUnderSight = 4;
 
 /// A box that lies wholly inside an opaque part.
 struct Occluder {
@@ -76,7 +78,7 @@ Scenery& Scenery::Add(const Shape& shape) {
 }
 
 Scenery& Scenery::AddSeenThrough(const Shape& shape) {
-    _groups.emplace_back();
+    _groups.emplace_back().byParts = true;
     AddPart({shape}, shape.position, static_cast<uint32_t>(_groups.size() - 1));
     return *this;
 }
@@ -133,9 +135,11 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world, uint32_t group)
     if (bounds.IsEmpty() || bounds.DistanceTo(eye) >= Distance(eye, focus)) return false;
     if (!(group == 0 ? inSightByParts : _groups[group].byParts)) return list.CrossesSight(bounds);
 
+    // What stands under the line of sight near its end may hide the body under what the camera looks at.
     const auto pierces = [](const Bounds& box, Vec3 from, Vec3 to) {
         const float length = Distance(from, to);
-        return length > 0 && box.IsPiercedBy({from, (to - from) / length}, length);
+        const Bounds raised{box.min, box.max + kUp * kBodyUnderSight};
+        return length > 0 && raised.IsPiercedBy({from, (to - from) / length}, length);
     };
     if (!pierces(bounds, eye, focus)) return false;
     return std::ranges::any_of(_chunks, [&](const Chunk& chunk) {

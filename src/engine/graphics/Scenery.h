@@ -41,8 +41,8 @@ public:
     bool inSightByParts = false;
 
     Scenery& Add(const Shape& shape);
-    /// A shape that is seen through on its own while it stands between a following camera and what it follows, as a low
-    /// wall that the camera passes through does. While it is not in the way it is drawn with the rest.
+    /// A shape that is seen through on its own while the line of sight of a following camera passes through it, as a
+    /// low wall that the camera passes through is. While it is not in the way it is drawn with the rest.
     Scenery& AddSeenThrough(const Shape& shape);
     /// The model in its rest pose. Throws when it cannot be loaded.
     Scenery& AddModel(const std::string& key, const ModelPlacement& placement = {});
