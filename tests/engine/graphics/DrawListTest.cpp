@@ -255,6 +255,24 @@ TEST_F(DrawListTest, ABuildingIsInTheWayOnlyWhereTheSightPassesThroughIt) {
     EXPECT_TRUE(seenThrough({-6, 0, 14})) << "by its bounds, it is in the way";
 }
 
+TEST_F(DrawListTest, ALowWallIsSeenThroughWhileItHidesTheBodyUnderTheFocus) {
+    Object::Create("row").Add<Scenery>().AddSeenThrough({.position = {0, -2, 20}, .size = {6, 4, 1}, .bevel = 0});
+    const struct {
+        Vec3 focus;
+        bool seenThrough;
+    } cases[] = {
+        {{0, 3, 40}, true},    // The line of sight passes over the wall, and the body under its end behind it.
+        {{0, 12, 40}, false},  // High over it.
+        {{10, 1, 40}, false},  // Beside it.
+        {{0, 0, 10}, false},   // Before it.
+    };
+    for (const auto& [focus, seenThrough] : cases) {
+        camera.focus = focus;
+        RunFor(1);
+        EXPECT_EQ(Seen().meshes.at(0).material.tint.a < 1, seenThrough) << focus.x << ", " << focus.y;
+    }
+}
+
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     camera.focus = Vec3(0, 0, 30);
     const struct {
