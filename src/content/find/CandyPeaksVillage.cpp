@@ -18,14 +18,15 @@ Site Plot(float yaw, float distance = 54) {
 /// Iced, with candy canes at its corners and sweets along its eaves.
 Building AddGingerbreadHouse(FindMapBuilder& land, const Site& site, Building house) {
     house.wall = kGinger;
-    AddBuilding(land.map, site, house);
     const Vec3 half = house.size / 2.f;
-    for (const float x : {-half.x, half.x}) {
-        for (const float z : {-half.z, half.z}) {
-            land.Box(site, {x, 0, z}, {1.8f, house.size.y - 0.2f, 1.8f},
-                     Patterned(kIcing, Pattern::StripesZ, 1.6f, kJam));
+    AddBuilding(land.map, site, house, [&](MapBuilder& pieces) {
+        for (const float x : {-half.x, half.x}) {
+            for (const float z : {-half.z, half.z}) {
+                pieces.Solid(FindMapBuilder::BoxShape(site, {x, 0, z}, {1.8f, house.size.y - 0.2f, 1.8f},
+                                                      Patterned(kIcing, Pattern::StripesZ, 1.6f, kJam)));
+            }
         }
-    }
+    });
     const int sweets = static_cast<int>(house.size.x / 4.5f);
     for (int i = 0; i < sweets; ++i) {
         land.details.Decor(

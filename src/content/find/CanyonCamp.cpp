@@ -16,11 +16,13 @@ Building AddFrontierHouse(FindMapBuilder& land, const Site& site, const char* na
                          .doors = doors,
                          .doorway = {10, 11},
                          .awnings = true};
-    AddBuilding(land.map, site, house);
-    land.Box(site, {0, 18, 12.4f}, {28, 3, 1.2f}, wall);
-    land.Box(site, {0, 21, 12.4f}, {16, 2.5f, 1.2f}, wall);
-    land.Box(site, {0, 23.5f, 12.4f}, {18, 0.9f, 2}, trim);
-    AddSignboard(land.map, site.Moved({0, 16, 13.6f}), name, 20, trim.Shaded(0.75f));
+    AddBuilding(land.map, site, house, [&](MapBuilder& pieces) {
+        // The false front.
+        pieces.Solid(FindMapBuilder::BoxShape(site, {0, 18, 12.4f}, {28, 3, 1.2f}, {.color = wall}));
+        pieces.Solid(FindMapBuilder::BoxShape(site, {0, 21, 12.4f}, {16, 2.5f, 1.2f}, {.color = wall}));
+        pieces.Solid(FindMapBuilder::BoxShape(site, {0, 23.5f, 12.4f}, {18, 0.9f, 2}, {.color = trim}));
+        AddSignboard(pieces, site.Moved({0, 16, 13.6f}), name, 20, trim.Shaded(0.75f));
+    });
     land.Patch(site, {0, 0.1f, 16.5f}, {36, 7}, Patterned(kWood, Pattern::Planks, 4));
     return house;
 }

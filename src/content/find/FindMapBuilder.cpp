@@ -24,11 +24,11 @@ FindMapBuilder::FindMapBuilder(FindKit& fittings, const std::string& name)
     AddWeather(map.scenery, kLightFrost);
 }
 
-void FindMapBuilder::Box(const Site& site, Vec3 foot, Vec3 size, Shape look) {
+Shape FindMapBuilder::BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape look) {
     look.position = foot + kUp * (size.y / 2);
     look.size = size;
     look.bevel = look.bevel.value_or(0);
-    map.Solid(site.Place(look));
+    return site.Place(look);
 }
 
 void FindMapBuilder::Drum(Vec3 foot, float width, float height, Color color, float taper) {

@@ -20,8 +20,10 @@ public:
     void Hide(const Site& site, Vec3 offset) { kit.Marker(site.Moved(offset).origin, site.yaw); }
 
     // These are solid.
-    void Box(const Site& site, Vec3 foot, Vec3 size, Shape look);
+    void Box(const Site& site, Vec3 foot, Vec3 size, Shape look) { map.Solid(BoxShape(site, foot, size, look)); }
     void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
+    /// What `Box` builds, for building it elsewhere.
+    static Shape BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape look);
     /// A `taper` of 0 makes a cone.
     void Drum(Vec3 foot, float width, float height, Color color, float taper = 1);
     /// A pointed roof on four posts, with room for the player under it.

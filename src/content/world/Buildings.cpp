@@ -139,7 +139,8 @@ float Building::Top() const {
     return size.y + (std::min(size.x, size.z) / 2 + kEaves) * (1 - kHipTaper) * kHipSlope;
 }
 
-void AddBuilding(MapBuilder& map, const Site& site, const Building& building) {
+void AddBuilding(MapBuilder& map, const Site& site, const Building& building,
+                 const std::function<void(MapBuilder& house)>& dress) {
     // A scenery of its own while it is built, so that it is seen through on its own once the map's takes it over.
     MapBuilder house(map.root.AddChild("Building"));
     house.scenery.seenThroughInSight = true;
@@ -169,6 +170,7 @@ void AddBuilding(MapBuilder& map, const Site& site, const Building& building) {
         AddSignboard(house, front.site.Moved({0, SignHeight(building), 0.4f}), building.sign, kSignWidth,
                      building.trim);
     }
+    if (dress) dress(house);
     for (const auto& piece : house.root.GetAllInChildren<Collider>()) piece->GetObject().tag = game::tags::kSeenThrough;
     map.scenery.Absorb(house.scenery);
 }

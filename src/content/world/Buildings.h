@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -41,7 +42,10 @@ struct Building {
     /// The height of the roof's level part.
     float Top() const;
 };
-void AddBuilding(MapBuilder& map, const Site& site, const Building& building);
+/// It is seen through while it stands in the way, and the camera looks through it rather than come down near the
+/// player. `dress` adds to `house` what goes with it in that.
+void AddBuilding(MapBuilder& map, const Site& site, const Building& building,
+                 const std::function<void(MapBuilder& house)>& dress = {});
 /// A ladder up the back (`side` 180) or a flank (90 or -90) of a building with a terrace.
 void AddRoofLadder(MapBuilder& map, const Site& site, const Building& building, float side, float along = 0);
 

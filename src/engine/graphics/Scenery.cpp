@@ -16,8 +16,10 @@ constexpr float kDistantFrom = 220;
 constexpr float kSmallestPart = 0.011f;
 constexpr float kSmallestOccluder = 0.025f;
 constexpr float kNarrowestOccluder = 1.5f;
-/// How far under a following camera's focus the body around it reaches.
+/// How far under a following camera's focus the body around it reaches, and how far to either side of the line of
+/// sight it is sure to be hidden by what stands there. Nearer than the camera keeps to a wall.
 constexpr float kBodyUnderSight = 4;
+constexpr float kBodyBesideSight = 0.5f;
 
 /// A box that lies wholly inside an opaque part.
 struct Occluder {
@@ -135,11 +137,12 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world, uint32_t group)
     if (bounds.IsEmpty() || bounds.DistanceTo(eye) >= Distance(eye, focus)) return false;
     if (!(group == 0 ? inSightByParts : _groups[group].byParts)) return list.CrossesSight(bounds);
 
-    // What stands under the line of sight near its end may hide the body under what the camera looks at.
+    // What stands under the line of sight, or just beside it, may hide the body around what the camera looks at.
     const auto pierces = [](const Bounds& box, Vec3 from, Vec3 to) {
         const float length = Distance(from, to);
-        const Bounds raised{box.min, box.max + kUp * kBodyUnderSight};
-        return length > 0 && raised.IsPiercedBy({from, (to - from) / length}, length);
+        const Vec3 aside{kBodyBesideSight, 0, kBodyBesideSight};
+        const Bounds grown{box.min - aside, box.max + aside + kUp * kBodyUnderSight};
+        return length > 0 && grown.IsPiercedBy({from, (to - from) / length}, length);
     };
     if (!pierces(bounds, eye, focus)) return false;
     return std::ranges::any_of(_chunks, [&](const Chunk& chunk) {
