@@ -61,10 +61,11 @@ public:
 private:
     struct Chunk;
     /// Parts that are seen through together. The first is the scenery's own, seen through if it is
-    /// `seenThroughInSight`; the others came with sceneries that it absorbed and are always seen through.
+    /// `seenThroughInSight`; each of the others, always seen through, came with a scenery that it absorbed or is a
+    /// shape from `AddSeenThrough`.
     struct Group {
-        Bounds bounds;  ///< In the scenery's space.
-        bool byParts = false;
+        Bounds bounds;         ///< In the scenery's space.
+        bool byParts = false;  ///< As `inSightByParts`.
         SightFade fade;
     };
 
