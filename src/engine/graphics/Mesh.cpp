@@ -89,10 +89,14 @@ float LongestSide(const Bounds& bounds) {
     return std::max({size.x, size.y, size.z});
 }
 
-Bounds BoundsOf(const Part& part) {
+Bounds OwnBoundsOf(const Part& part) {
     const float flare = std::max(part.shape.taper, 1.f);
     const Vec3 half = glm::abs(part.shape.size) * Vec3(flare, 1, flare) / 2.f;
-    return Bounds{-half, half}.Transformed(MatrixOf(part));
+    return {-half, half};
+}
+
+Bounds BoundsOf(const Part& part) {
+    return OwnBoundsOf(part).Transformed(MatrixOf(part));
 }
 
 void PartMeshes::Add(const Part& part) {

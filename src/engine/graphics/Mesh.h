@@ -60,6 +60,8 @@ struct Mesh {
 /// and models their smallest parts. A `Speck` is a model of some twenty pixels.
 enum class Detail { Close, Full, Coarse, Distant, Speck };
 
+/// The box around a part in its own terms, where `MatrixOf` places it.
+Bounds OwnBoundsOf(const Part& part);
 /// The box around a part, cheaper than its mesh and a little loose where it is turned.
 Bounds BoundsOf(const Part& part);
 float LongestSide(const Bounds& bounds);

@@ -151,9 +151,7 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world, uint32_t group)
             if (chunk.partGroups[i] != group) continue;
             // In the part's own terms, where it is a box.
             const Mat4 toPart = glm::inverse(world * MatrixOf(parts[i]));
-            const float flare = std::max(parts[i].shape.taper, 1.f);
-            const Vec3 half = glm::abs(parts[i].shape.size) * Vec3(flare, 1, flare) / 2.f;
-            if (pierces({-half, half}, toPart * Vec4(eye, 1), toPart * Vec4(focus, 1))) return true;
+            if (pierces(OwnBoundsOf(parts[i]), toPart * Vec4(eye, 1), toPart * Vec4(focus, 1))) return true;
         }
         return false;
     });
