@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/Events.h"
 #include "game/core/GameSingleton.h"
 #include "game/data/PlayerDataController.h"
 #include "game/world/area/PlayAreaController.h"
@@ -209,6 +210,8 @@ TEST_F(PlayAreaTest, TheStepByStepTutorialCanBeFollowedToItsEnd) {
     PlayAlone();
     Step(2);
     TutorialController& tutorial = *GameSingleton::Instance()->TutorialController;
+    bus::Publish(Events::OnPlayerInterruptedEvent{});
+    EXPECT_EQ(tutorial.CurrentState(), nullptr);
     tutorial.ChangeState(std::make_shared<tutorial::MoveToBrainrotState>(tutorial));
     const Ref<Object> gate = Find("@GateBase");
     gate->SetActive(false);
@@ -218,7 +221,6 @@ TEST_F(PlayAreaTest, TheStepByStepTutorialCanBeFollowedToItsEnd) {
     Steal(*tutorial.currentBrainrot);
     Step();
     Tap("dropButton");
-    tutorial.OnPlayerInterrupted();
     ASSERT_TRUE(dynamic_cast<tutorial::CatchBrainrotState*>(tutorial.CurrentState()));
     Walk(tutorial.currentBrainrot->GetObject());
     Wait(0.4f);

@@ -1,5 +1,6 @@
 #include "game/world/tutorial/TutorialController.h"
 
+#include "game/core/Events.h"
 #include "game/core/GameSingleton.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/PlayerDataController.h"
@@ -12,6 +13,7 @@ namespace game {
 void TutorialController::Start() {
     StartRoutine(BindPlayer());
     GameSingleton::Instance()->TutorialController = this;
+    Subscribe<Events::OnPlayerInterruptedEvent>([this] { OnPlayerInterrupted(); });
 }
 
 Routine TutorialController::BindPlayer() {

@@ -25,7 +25,8 @@ public:
     void ChangeState(std::shared_ptr<ITutorialState> newState);
     ITutorialState* CurrentState() const { return _currentState.get(); }
     std::shared_ptr<ITutorialState> GetNextAfterCatch();
-    /// Sends a player who has lost the brainrot on the way home back to catching one.
+    /// Sends a player who has lost the brainrot on the way home back to catching one. Each `OnPlayerInterruptedEvent`
+    /// calls it; outside the carrying step it does nothing.
     void OnPlayerInterrupted();
     void SetTarget(Object& target) { targetPlace = target; }
 
