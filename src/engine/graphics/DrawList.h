@@ -38,6 +38,7 @@ struct MeshDraw {
     size_t matrixCount = 1;
     float distance = 0;
     std::vector<uint32_t> parts;  ///< Which of `Mesh::parts` to draw; all when it is empty.
+    float opening = 0;            ///< Of the hole that it is seen through, from 0 to 1 (see `kSightHoleRadius`).
 };
 
 struct SpriteQuad {

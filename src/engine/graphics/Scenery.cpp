@@ -157,23 +157,23 @@ bool Scenery::IsInSight(const DrawList& list, const Mat4& world, uint32_t group)
     });
 }
 
-std::vector<float> Scenery::SightOpacities(const DrawList& list, const Mat4& world) {
-    std::vector<float> opacities(_groups.size(), 1.f);
-    if (!list.view.Follows()) return opacities;
+std::vector<float> Scenery::SightOpenings(const DrawList& list, const Mat4& world) {
+    std::vector<float> openings(_groups.size(), 0.f);
+    if (!list.view.Follows()) return openings;
     for (uint32_t group = seenThroughInSight ? 0 : 1; group < _groups.size(); ++group) {
-        opacities[group] = _groups[group].fade.Opacity(IsInSight(list, world, group));
+        openings[group] = _groups[group].fade.Opening(IsInSight(list, world, group));
     }
-    return opacities;
+    return openings;
 }
 
 void Scenery::Occlude(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
     if (material.tint.a < 1) return;
-    const std::vector<float> opacities = SightOpacities(list, world);
+    const std::vector<float> openings = SightOpenings(list, world);
     for (const Chunk& chunk : _chunks) {
         if (!IsInView(list, chunk.meshes.LooseBounds().Transformed(world))) continue;
         for (const Occluder& occluder : chunk.occluders) {
-            if (opacities[occluder.group] < 1) continue;
+            if (openings[occluder.group] > 0) continue;
             const Bounds bounds = occluder.bounds.Transformed(world);
             if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
             if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
@@ -181,7 +181,7 @@ void Scenery::Occlude(DrawList& list) {
     }
 }
 
-void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> opacities) const {
+void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> openings) const {
     const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
     if (!IsInView(list, whole) || list.occlusion.Hides(whole)) return;
 
@@ -198,7 +198,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
         const float distance = bounds.DistanceTo(list.view.eye);
         if (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance) continue;
         if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
-        const uint32_t group = opacities[chunk.partGroups[part]] < 1 ? chunk.partGroups[part] : 0;
+        const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
         const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
         auto draw = std::ranges::find_if(draws, [&](const Draw& d) { return d.group == group && d.level == level; });
         if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, {}});
@@ -206,22 +206,21 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
     }
     std::ranges::sort(draws, {}, [](const Draw& draw) { return std::pair(draw.group, draw.level); });
     for (Draw& draw : draws) {
-        Material look = material;
-        look.tint.a *= opacities[draw.group];
         // The widest floors come last, since smaller ones lie on them.
         list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[draw.level]),
-                               .material = look,
+                               .material = material,
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
-                               .parts = std::move(draw.parts)});
+                               .parts = std::move(draw.parts),
+                               .opening = openings[draw.group]});
         list.matrices.push_back(world);
     }
 }
 
 void Scenery::Draw(DrawList& list) {
     const Mat4 world = GetObject().WorldMatrix();
-    const std::vector<float> opacities = SightOpacities(list, world);
-    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, opacities);
+    const std::vector<float> openings = SightOpenings(list, world);
+    for (const Chunk& chunk : _chunks) DrawChunk(list, chunk, world, openings);
     for (const auto& [position, radius] : _shadows) {
         list.AddShadow({world * Vec4(position, 1), radius * Length(world[0])});
     }

@@ -33,8 +33,9 @@ public:
     Material material;
     float drawDistance = 1500;  ///< Chunks farther from the camera are left out.
     float chunkWidth = 96;      ///< Set before anything is added. Wider chunks take fewer draw calls.
-    /// Seen through, and hiding nothing, while it stands between a following camera and what it follows: for a post
-    /// or a low wall that the camera passes through. Keep such scenery small, and apart from the rest.
+    /// Seen through a hole around what a following camera follows, and hiding nothing, while it stands between the
+    /// two: for a building, or a low wall that the camera passes through. Keep such scenery small, and apart from the
+    /// rest.
     bool seenThroughInSight = false;
     /// With `seenThroughInSight`: in the way only while the line of sight passes through one of its parts, and not
     /// while it merely passes near them. For a building, beside which the camera often stands.
@@ -73,9 +74,9 @@ private:
     void AddPart(const Part& part, Vec3 anchor, uint32_t group);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
     bool IsInSight(const DrawList& list, const Mat4& world, uint32_t group) const;
-    /// For each group: 1, but while it fades for being in sight.
-    std::vector<float> SightOpacities(const DrawList& list, const Mat4& world);
-    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> opacities) const;
+    /// For each group: 0, but while a hole opens in it for being in sight.
+    std::vector<float> SightOpenings(const DrawList& list, const Mat4& world);
+    void DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> openings) const;
 
     std::vector<Chunk> _chunks;
     std::vector<Group> _groups{1};

@@ -9,6 +9,13 @@ inline constexpr float kSeenThrough = 0.35f;
 /// What comes within this of what a following camera looks at stays whole, such as what the followed figure holds.
 inline constexpr float kClearOfFocus = 2.5f;
 
+/// Scenery in the way is seen through a round hole instead, which shows the figure whose head a following camera looks
+/// at and little else. The hole is this wide around a point this far under the focus, and leaves what lies under the
+/// figure's feet, such as the floor, and what lies beyond the focus.
+inline constexpr float kSightHoleRadius = 5.f;
+inline constexpr float kSightHoleUnderFocus = 2.6f;
+inline constexpr float kFeetUnderFocus = 5.3f;
+
 /// The opacity of one thing that may come between a following camera and what it follows, eased towards
 /// `kSeenThrough` and back over a moment of real time, so that it does not blink as the camera turns past it.
 class SightFade {
@@ -16,6 +23,8 @@ public:
     /// The opacity to draw with. It moves by the real time since it was last asked, and only at the first call of a
     /// frame, so that every picture of a frame agrees. The first call ever gives the opacity that `inSight` asks for.
     float Opacity(bool inSight);
+    /// The same fade, as how far a hole is open: 0 while it is whole, 1 when it is wholly in sight.
+    float Opening(bool inSight) { return (1 - Opacity(inSight)) / (1 - kSeenThrough); }
 
 private:
     float _opacity = 1;

@@ -41,6 +41,9 @@ std::vector<DrawList> RehearsalPictures() {
     for (const Surface surface : kWideSurfaces) {
         for (const bool foggy : {false, true}) pictures.push_back(PictureOf(surface, {}, foggy));
     }
+    // Seen through a hole.
+    for (const Surface surface : {Surface::Wide, Surface::Plain})
+        pictures.push_back(PictureOf(surface, {.opening = 1}));
     return pictures;
 }
 

@@ -89,7 +89,10 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
     for (const Surface surface : surfaces) {
         for (const MeshDraw& draw : list.meshes) {
             if (draw.material.tint.a < 1) continue;
+            // What is in the way has a hole of transparent samples, which spare what lies behind it.
+            if (draw.opening > 0) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             PaintSurface(list, draw, surface);
+            if (draw.opening > 0) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
                 glFlush();
                 flushedAt = stats.triangles;
@@ -115,10 +118,16 @@ const gl::Program& WorldPainter::UseProgram(const DrawList& list, const MeshDraw
     const bool blended = surface == Surface::SeeThrough || draw.material.tint.a < 1;
     const bool finished = draw.finish != Finish::None;
     const bool plain = blended || surface == Surface::Plain;
-    const shaders::SurfaceKind kind{.surface = plain ? Surface::Plain : surface,
+    // No scenery that is seen through has blended parts. Each program takes the rasteriser some memory, so what has
+    // a hole is drawn with fog whether there is any or not, and by one program for every pattern.
+    const bool holed = draw.opening > 0 && !blended;
+    const shaders::SurfaceKind kind{.surface = plain   ? Surface::Plain
+                                               : holed ? Surface::Wide
+                                                       : surface,
                                     .onBones = finished || blended || draw.matrixCount > 1,
                                     .finished = finished,
-                                    .foggy = plain || list.settings.fog.enabled};
+                                    .foggy = plain || holed || list.settings.fog.enabled,
+                                    .holed = holed};
     auto entry = _programs.find(kind);
     if (entry == _programs.end()) entry = _programs.emplace(kind, SurfaceProgram{shaders::ForSurface(kind)}).first;
     auto& [program, lastPicture] = entry->second;
@@ -147,6 +156,7 @@ void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surf
     program.Set("uEmission", Rgb(draw.material.emission));
     program.Set("uCoat", Rgba(draw.material.coat));
     program.Set("uFinish", static_cast<float>(draw.finish));
+    if (draw.opening > 0) program.Set("uOpening", draw.opening);
 
     std::array<glm::mat3x4, Model::kMostBones> rows;
     for (size_t i = 0; i < draw.matrixCount; ++i) rows[i] = glm::transpose(list.matrices[draw.firstMatrix + i]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/Model.h"
+#include "engine/graphics/SightFade.h"
 
 namespace host::shaders {
 namespace {
@@ -82,6 +83,47 @@ vec4 Seen(vec3 color) {
 }
 )";
 
+// A hole around the body under the focus, in what stands before it; see `engine::kSightHoleRadius`.
+const std::string kHoleVertex = R"(
+#if HOLE
+uniform float uOpening;
+flat out vec3 vHoleEye;
+flat out vec4 vHoleAxis;  // Towards the hole's centre, and how far along it the focus lies.
+flat out vec2 vHole;      // The tangent of half the angle that the hole spans, and the height of the feet.
+out vec3 vHolePoint;
+void Bore() {
+    vec3 centre = uFocus - vec3(0.0, HOLE_UNDER_FOCUS, 0.0), axis = normalize(centre - uEye);
+    vHoleEye = uEye;
+    vHoleAxis = vec4(axis, dot(uFocus - uEye, axis));
+    vHole = vec2(HOLE_RADIUS * uOpening / max(length(centre - uEye), 0.01), uFocus.y - FEET_UNDER_FOCUS);
+    vHolePoint = position;
+}
+#else
+void Bore() {}
+#endif
+)";
+
+const std::string kHoleFragment = R"(
+#if HOLE
+flat in vec3 vHoleEye;
+flat in vec4 vHoleAxis;
+flat in vec2 vHole;
+in vec3 vHolePoint;
+// 0 in the hole and 1 where it is whole, over an edge a tenth of its width.
+float Whole() {
+    vec3 fromEye = vHolePoint - vHoleEye;
+    float along = dot(fromEye, vHoleAxis.xyz);
+    float aside = length(fromEye - along * vHoleAxis.xyz) / max(along, 0.01);
+    float whole = clamp((aside - vHole.x * 0.9) / (vHole.x * 0.1 + 1e-5), 0.0, 1.0);
+    return along > vHoleAxis.w || vHolePoint.y < vHole.y ? 1.0 : whole;
+}
+// Drawn opaque, with the alpha as coverage.
+vec4 Holed(vec4 color) { return vec4(color.rgb, Whole()); }
+#else
+vec4 Holed(vec4 color) { return color; }
+#endif
+)";
+
 constexpr const char* kVertexColour = R"(
 in vec4 vColor;
 out vec4 color;
@@ -103,18 +145,23 @@ void main() {
 )";
 
 gl::Program PlainSurface(const std::string& prelude) {
-    return {prelude + kSurface + R"(
+    return {prelude + kSurface + kHoleVertex + R"(
 out vec4 vColor;
 void main() {
     Place();
+    Bore();
     vColor = Seen(Toy(aColor.rgb));
 }
 )",
-            kVertexColour};
+            prelude + kHoleFragment + R"(
+in vec4 vColor;
+out vec4 color;
+void main() { color = Holed(vColor); }
+)"};
 }
 
 gl::Program WideSurface(const std::string& prelude) {
-    return {prelude + kSurface + R"(
+    return {prelude + kSurface + kHoleVertex + R"(
 layout(location = 4) in vec2 aPatternPoint;
 layout(location = 5) in vec3 aPatternColor;
 out vec3 vColor, vFromFocus;
@@ -123,9 +170,13 @@ out float vHazeReach;
 flat out vec3 vToSecond, vHaze;
 flat out vec4 vFog;
 flat out vec2 vCourses;
+#if HOLE
+flat out float vPattern;  // 0 for none, then checkered, jointed and studded.
+#endif
 
 void main() {
     Place();
+    Bore();
     vec3 light = Light();
     light += 0.32 * max(1.04 - light, 0.0);
     vColor = Paint(aColor.rgb, light);
@@ -136,16 +187,22 @@ void main() {
     vFromFocus = FromFocus();
     // How much the cells differ, and how far each row is shifted.
     vCourses = aFlags.w == PLANKS ? vec2(0.4, 1.4) : aFlags.w == BRICKS ? vec2(0.3, 0.5) : vec2(0.25, 0.0);
+#if HOLE
+    vPattern = aFlags.w == 0.0 ? 0.0 : aFlags.w < TILES ? 1.0 : aFlags.w < STUDS ? 2.0 : 3.0;
+#endif
     vCell = aPatternPoint / vec2(1.0 + 2.0 * vCourses.y, 1.0);
 }
 )",
-            prelude + R"(
+            prelude + kHoleFragment + R"(
 in vec3 vColor, vFromFocus;
 in vec2 vCell;
 in float vHazeReach;
 flat in vec3 vToSecond, vHaze;
 flat in vec4 vFog;
 flat in vec2 vCourses;
+#if HOLE
+flat in float vPattern;
+#endif
 out vec4 color;
 
 // Every edge is as soft as a pixel is wide, so patterns fade to their mean instead of flickering in the distance.
@@ -176,7 +233,14 @@ float Studded() {
     return mix(discs.y * 1.3, -0.5, discs.x) * min(sharpest * 0.2, 1.0);
 }
 
-void main() { color = vec4(ThroughAir(vColor + vToSecond * PATTERN(), vHaze, vHazeReach, vFog, vFromFocus), 1.0); }
+#if HOLE
+// Each pattern costs a program, and so memory: what has a hole, being seldom drawn, works out every one instead.
+float AnyPattern() {
+    return vPattern == 1.0 ? Checkered() : vPattern == 2.0 ? Jointed() : vPattern == 3.0 ? Studded() : 0.0;
+}
+#endif
+
+void main() { color = Holed(vec4(ThroughAir(vColor + vToSecond * PATTERN(), vHaze, vHazeReach, vFog, vFromFocus), 1.0)); }
 )"};
 }
 
@@ -245,9 +309,15 @@ gl::Program ForSurface(const SurfaceKind& kind) {
     constexpr const char* kPatterns[] = {"Bare", "Checkered", "Jointed", "Studded"};
     const bool wide = kind.surface < engine::Surface::Plain;
     const std::string prelude = fmt::format(
-        "#define BONES {}\n#define FOGGY {:d}\n#define PATTERN {}\n#define BRICKS {}.0\n#define PLANKS {}.0\n{}",
-        kind.onBones ? engine::Model::kMostBones : 1, kind.foggy, kPatterns[wide ? static_cast<int>(kind.surface) : 0],
-        static_cast<int>(Pattern::Bricks), static_cast<int>(Pattern::Planks), kAir);
+        "#define BONES {}\n#define FOGGY {:d}\n#define PATTERN {}\n#define BRICKS {}.0\n#define PLANKS {}.0\n"
+        "#define TILES {}.0\n#define STUDS {}.0\n"
+        "#define HOLE {:d}\n#define HOLE_RADIUS {:.3f}\n#define HOLE_UNDER_FOCUS {:.3f}\n#define FEET_UNDER_FOCUS "
+        "{:.3f}\n{}",
+        kind.onBones ? engine::Model::kMostBones : 1, kind.foggy,
+        kind.holed ? "AnyPattern" : kPatterns[wide ? static_cast<int>(kind.surface) : 0],
+        static_cast<int>(Pattern::Bricks), static_cast<int>(Pattern::Planks), static_cast<int>(Pattern::Tiles),
+        static_cast<int>(Pattern::Studs), kind.holed, engine::kSightHoleRadius, engine::kSightHoleUnderFocus,
+        engine::kFeetUnderFocus, kAir);
     return wide ? WideSurface(prelude) : kind.finished ? FinishedSurface(prelude) : PlainSurface(prelude);
 }
 

@@ -14,6 +14,9 @@ struct SurfaceKind {
     bool onBones = false;                              ///< Otherwise the first matrix places every vertex.
     bool finished = false;                             ///< For plain surfaces.
     bool foggy = false;  ///< Leaving fog out pays only where it is measured at each pixel.
+    /// With a hole around a following camera's focus (see `engine::kSightHoleRadius`), for opaque surfaces drawn with
+    /// the alpha to coverage. One program of each of these serves every wide surface.
+    bool holed = false;
 
     auto operator<=>(const SurfaceKind&) const = default;
 };

@@ -218,24 +218,24 @@ TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
     row.AddSeenThrough({.position = {14, 0, 15}, .size = {10, 8, 1}, .bevel = 0});
     Ball({0, 0, 40});                                     // Behind the first wall.
     Ball({28, 0, 35});                                    // Behind the second.
-    using Drawn = std::vector<std::pair<float, size_t>>;  // Opacity and parts, with the balls as no parts.
+    using Drawn = std::vector<std::pair<float, size_t>>;  // Opening and parts, with the balls as no parts.
     const auto drawn = [&] {
         Drawn seen;
-        for (const MeshDraw& draw : Seen().meshes) seen.emplace_back(draw.material.tint.a, draw.parts.size());
+        for (const MeshDraw& draw : Seen().meshes) seen.emplace_back(draw.opening, draw.parts.size());
         std::ranges::sort(seen);
         return seen;
     };
 
     // Each wall in turn stands between the camera and what it follows, and hides nothing; the other hides its ball.
     camera.focus = Vec3(0, 0, 30);
-    EXPECT_EQ(drawn(), (Drawn{{kSeenThrough, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(drawn(), (Drawn{{0, 0}, {0, 1}, {1, 1}}));
     camera.focus = Vec3(28, 0, 35);
     RunFor(1);
-    EXPECT_EQ(drawn(), (Drawn{{kSeenThrough, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(drawn(), (Drawn{{0, 0}, {0, 1}, {1, 1}}));
     // Neither is in the way: the walls are drawn together, and each hides its ball.
     camera.focus = Vec3(0, 0, 10);
     RunFor(1);
-    EXPECT_EQ(drawn(), (Drawn{{1, 2}}));
+    EXPECT_EQ(drawn(), (Drawn{{0, 2}}));
 }
 
 TEST_F(DrawListTest, ABuildingIsInTheWayOnlyWhereTheSightPassesThroughIt) {
@@ -247,7 +247,7 @@ TEST_F(DrawListTest, ABuildingIsInTheWayOnlyWhereTheSightPassesThroughIt) {
     const auto seenThrough = [&](Vec3 focus) {
         camera.focus = focus;
         RunFor(1);
-        return Seen().meshes.at(0).material.tint.a < 1;
+        return Seen().meshes.at(0).opening > 0;
     };
     EXPECT_FALSE(seenThrough({-6, 0, 14}));  // Before it, within its bounds.
     EXPECT_TRUE(seenThrough({-6, 0, 30}));   // Behind it.
@@ -269,7 +269,7 @@ TEST_F(DrawListTest, ALowWallIsSeenThroughWhileItHidesTheBodyUnderTheFocus) {
     for (const auto& [focus, seenThrough] : cases) {
         camera.focus = focus;
         RunFor(1);
-        EXPECT_EQ(Seen().meshes.at(0).material.tint.a < 1, seenThrough) << focus.x << ", " << focus.y;
+        EXPECT_EQ(Seen().meshes.at(0).opening > 0, seenThrough) << focus.x << ", " << focus.y;
     }
 }
 

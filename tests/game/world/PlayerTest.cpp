@@ -222,41 +222,41 @@ TEST_F(PlayerTest, TheCameraTurnsPastAGatePostAtItsDistanceAndSeesThroughIt) {
         Step();
         nearest = std::min(nearest, Distance(camera.Position(), camera.focus.value()));
         const DrawList list = DrawList::Of(camera);
-        seenThrough |= std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.material.tint.a < 1; });
+        seenThrough |= std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; });
     }
     EXPECT_GT(nearest, 20);
     EXPECT_TRUE(seenThrough);
 }
 
-TEST_F(PlayerTest, TheLowFrontOfTheBaseFadesOutOfTheWayOfTheCameraAndBack) {
-    const auto faintest = [] {
+TEST_F(PlayerTest, AHoleOpensInTheLowFrontOfTheBaseWhileItIsInTheWayOfTheCamera) {
+    const auto widest = [] {
         const DrawList list = DrawList::Of(*Camera::Main());
-        float opacity = 1;
-        for (const MeshDraw& draw : list.meshes) opacity = std::min(opacity, draw.material.tint.a);
-        return opacity;
+        float opening = 0;
+        for (const MeshDraw& draw : list.meshes) opening = std::max(opening, draw.opening);
+        return opening;
     };
     Warp({-162, 4.9f, 68});  // Inside the base, just behind the front wall and away from the gate.
     Look(180, 8);
     Wait(0.5f);
-    faintest();
+    widest();
     Look(0, 8);  // From the street, so that the wall hides the legs.
     Step(3);
-    const float fading = faintest();
-    EXPECT_GT(fading, kSeenThrough);
-    EXPECT_LT(fading, 1);
+    const float opening = widest();
+    EXPECT_GT(opening, 0);
+    EXPECT_LT(opening, 1);
     for (int frame = 0; frame < 20; ++frame) {
         Step();
-        faintest();
+        widest();
     }
-    EXPECT_EQ(faintest(), kSeenThrough);
+    EXPECT_EQ(widest(), 1);
     Look(180, 8);
     Step(3);
-    EXPECT_GT(faintest(), kSeenThrough);
+    EXPECT_LT(widest(), 1);
     for (int frame = 0; frame < 20; ++frame) {
         Step();
-        faintest();
+        widest();
     }
-    EXPECT_EQ(faintest(), 1);
+    EXPECT_EQ(widest(), 0);
 }
 
 TEST_F(PlayerTest, HitsComeFromTheEquippedGearAfterASpawn) {

@@ -71,6 +71,26 @@ TEST_F(SceneRendererTest, SeeThroughModelsBlendFromFarToNear) {
     EXPECT_TRUE(IsNear(Middle(), {0.25f, 0.5f, 0}, 0.02f));
 }
 
+TEST_F(SceneRendererTest, AHouseInTheWayIsSeenThroughAHoleAroundTheFigureInIt) {
+    camera.clearColor = kBlack;
+    Object& figure = Object::Create("figure", {0, 0, 20});
+    figure.Add<ModelRenderer>("lamp");
+    Scenery& house = Object::Create("house").Add<Scenery>();
+    house.seenThroughInSight = true;
+    for (const float z : {10, 30}) house.Add({.position = {0, 0, z}, .size = {60, 60, 1}, .color = kWhite, .bevel = 0});
+    const Vec3 wallColour = Middle();
+    EXPECT_GT(wallColour.b, 0.5f);
+
+    // The hole centres on the figure, under the focus at its head.
+    camera.focus = Vec3(0, kSightHoleUnderFocus, 20);
+    RunFor(1);
+    EXPECT_TRUE(IsNear(Middle(), {1, 0, 0}, 0.02f)) << "the figure, through the hole";
+    EXPECT_TRUE(IsNear(PixelAt({2, kSide - 3}), wallColour, 0.1f)) << "the front wall, away from it";
+    // The wall beyond the figure is left whole.
+    figure.SetActive(false);
+    EXPECT_TRUE(IsNear(Middle(), wallColour, 0.1f));
+}
+
 TEST_F(SceneRendererTest, AnIconIsDrawnOnceOnAClearGroundWithoutDisturbingThePass) {
     constexpr float kIconSide = 256;
     target.Bind();
