@@ -21,20 +21,20 @@ Detail DetailFor(float apparent) {
     return apparent > 0.05f ? Detail::Distant : Detail::Speck;
 }
 
-/// A camera with a focus is pushed up to it by walls, and whoever stands there would fill the picture.
+/// A camera with a focus is pushed up to it by walls, and whoever stands there would fill the picture. A larger figure
+/// is seen through a hole instead, as scenery is, since faded it would wash out much of the picture.
 constexpr float kLargestFaded = 7;
 
-float OpacityNear(Vec3 eye, const Bounds& bounds, float radius) {
+float OpacityNear(Vec3 eye, const Bounds& bounds) {
     constexpr float kGoneWithin = 1.2f, kWholeFrom = 2.8f;
-    if (radius > kLargestFaded) return 1;
     return Clamp01((bounds.DistanceTo(eye) - kGoneWithin) / (kWholeFrom - kGoneWithin));
 }
 
 /// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
 /// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down. What
 /// is at the focus itself, such as the followed figure and what it holds, stays solid.
-bool StandsBetween(const DrawList& list, const Bounds& bounds, float radius) {
-    return radius <= kLargestFaded && bounds.DistanceTo(list.view.focus) >= kClearOfFocus && list.CrossesSight(bounds);
+bool StandsBetween(const DrawList& list, const Bounds& bounds) {
+    return bounds.DistanceTo(list.view.focus) >= kClearOfFocus && list.CrossesSight(bounds);
 }
 
 }  // namespace
@@ -127,11 +127,15 @@ void ModelRenderer::Draw(DrawList& list) {
         MoveBoneObjects();
     }
     Material seen = material;
-    if (list.view.Follows()) {
-        seen.tint.a *=
-            OpacityNear(list.view.eye, bounds, radius) * _sightFade.Opacity(StandsBetween(list, bounds, radius));
+    float opening = 0;
+    if (list.view.Follows() && radius > kLargestFaded) {
+        opening = _sightFade.Opening(StandsBetween(list, bounds));
+    } else if (list.view.Follows()) {
+        seen.tint.a *= OpacityNear(list.view.eye, bounds) * _sightFade.Opacity(StandsBetween(list, bounds));
     }
-    if (seen.tint.a > 0) list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
+    if (seen.tint.a <= 0) return;
+    list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
+    list.meshes.back().opening = opening;
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {

@@ -41,9 +41,11 @@ std::vector<DrawList> RehearsalPictures() {
     for (const Surface surface : kWideSurfaces) {
         for (const bool foggy : {false, true}) pictures.push_back(PictureOf(surface, {}, foggy));
     }
-    // Seen through a hole.
-    for (const Surface surface : {Surface::Wide, Surface::Plain})
+    // Seen through a hole: scenery, and a large figure.
+    for (const Surface surface : {Surface::Wide, Surface::Plain}) {
         pictures.push_back(PictureOf(surface, {.opening = 1}));
+    }
+    pictures.push_back(PictureOf(Surface::Plain, {.matrixCount = 2, .opening = 1}));
     return pictures;
 }
 

@@ -208,6 +208,18 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     }
 }
 
+TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleInsteadOfFading) {
+    camera.focus = Vec3(0, 0, 40);
+    Object& giant = Ball({0, 0, 15}).GetObject();
+    giant.SetLocalScale(5);  // A radius of 10.
+    const MeshDraw seen = Seen().meshes.at(0);
+    EXPECT_EQ(seen.material.tint.a, 1);
+    EXPECT_EQ(seen.opening, 1);
+    giant.SetPosition({40, 0, 15});
+    RunFor(1);
+    EXPECT_EQ(Seen().meshes.at(0).opening, 0);
+}
+
 TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
     // One was a scenery of its own, and one was added to the row as it is.
     Scenery& row = Object::Create("row").Add<Scenery>();
