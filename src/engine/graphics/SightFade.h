@@ -9,9 +9,9 @@ inline constexpr float kSeenThrough = 0.35f;
 /// What comes within this of what a following camera looks at stays whole, such as what the followed figure holds.
 inline constexpr float kClearOfFocus = 2.5f;
 
-/// Scenery in the way is seen through a round hole instead, which shows the figure whose head a following camera looks
-/// at and little else. The hole is this wide around a point this far under the focus, and leaves what lies under the
-/// figure's feet, such as the floor, and what lies beyond the focus.
+/// Scenery and large figures in the way are seen through a round hole instead, which shows the figure whose head a
+/// following camera looks at and little else. The hole is this wide around a point this far under the focus, and leaves
+/// what lies under the figure's feet, such as the floor, and what lies beyond the focus.
 inline constexpr float kSightHoleRadius = 5.f;
 inline constexpr float kSightHoleUnderFocus = 2.6f;
 inline constexpr float kFeetUnderFocus = 5.3f;
