@@ -151,6 +151,15 @@ TEST_F(GameTest, TheCameraLooksThroughAHouseRatherThanComeDownOnThePlayer) {
     EXPECT_GT(Distance(Camera::Main()->Position(), RequirePlayer().Position()), 7);
 }
 
+TEST_F(GameTest, TheCameraLooksThroughAMazeWallRatherThanIntoThePlayersHead) {
+    // Backed into a dead end of the pyramid's maze under its ceiling, the camera once stood in the player's head.
+    Play(GameMode::FindTheBrainrot2);
+    Warp({-8, 0, -97});
+    Look(0, 15);
+    Wait(1);
+    EXPECT_GT(Distance(Camera::Main()->Position(), RequirePlayer().Position()), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,
                          testing::Values(FindMap{GameMode::FindTheBrainrot1, 172},
                                          FindMap{GameMode::FindTheBrainrot2, 30},

@@ -209,7 +209,10 @@ std::map<char, std::vector<Vec3>> AddMaze(MapBuilder& map, const Maze& maze) {
             to = line[from] == '#' ? std::min(line.find_first_not_of('#', from), line.size()) : from + 1;
             const Rect cells = area(row, from, to);
             if (line[from] == '#') {
-                map.Solid(MapBuilder::Slab(cells, maze.corner.y + maze.height, maze.look, maze.height));
+                // On its own, so that the rest of the maze still hides what lies behind it.
+                const Shape wall = MapBuilder::Slab(cells, maze.corner.y + maze.height, maze.look, maze.height);
+                map.scenery.AddSeenThrough(wall);
+                map.Block(wall.position, wall.size).tag = game::tags::kSeenThrough;
             } else if (line[from] != ' ') {
                 marks[line[from]].emplace_back(cells.Centre().x, maze.corner.y, cells.Centre().y);
             }

@@ -64,7 +64,8 @@ struct Maze {
     float height = 10;
     Shape look;  ///< Colours and pattern of the walls.
 };
-/// Returns the middles of the marked cells, by their character.
+/// Each wall is seen through while it stands in the way, and the camera looks through it rather than come down on the
+/// player. Returns the middles of the marked cells, by their character.
 std::map<char, std::vector<Vec3>> AddMaze(MapBuilder& map, const Maze& maze);
 
 }  // namespace content
