@@ -109,7 +109,7 @@ flat in vec3 vHoleEye;
 flat in vec4 vHoleAxis;
 flat in vec2 vHole;
 in vec3 vHolePoint;
-// 0 in the hole and 1 where it is whole, over an edge a tenth of its width.
+// 0 in the hole and 1 where it is whole, over an edge a tenth of its radius.
 float Whole() {
     vec3 fromEye = vHolePoint - vHoleEye;
     float along = dot(fromEye, vHoleAxis.xyz);
