@@ -77,8 +77,8 @@ void DressStreet(MapBuilder& map) {
     for (const float side : {-1.f, 1.f}) {
         for (const float gap : {0.5f, 1.5f}) {
             const float x = side * gap * base::kSpacing;
-            map.Prop("lamp", At(x, kGateLine - 2), 0, 1.2f, {1, 12, 1});
-            map.Prop(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 20), x, 0.8f, {2, 10, 2});
+            map.Stem("lamp", At(x, kGateLine - 2), 0, 1.2f);
+            map.Stem(gap < 1 ? "tree_blossom" : "tree_round", At(x, kGateLine + 20), x, 0.8f);
             map.Prop(gap < 1 ? "mailbox" : "hydrant", At(x + 7 * side, kGateLine - 2), 180, 1.1f);
         }
         for (const float x : {42.f, 110.f}) map.Prop("bunting", At(side * x, kStreetMiddle), 90, 2.1f);

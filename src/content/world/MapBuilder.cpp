@@ -31,6 +31,16 @@ Bounds CrownOf(const Model& model) {
     return crown;
 }
 
+/// A model of docs/scenery.md, by its name there, with a shadow.
+ModelPlacement PropPlacement(const std::string& name, Vec3 position, float yaw, float scale) {
+    const Vec3 size = Model::Load("scenery/" + name).meshes.LooseBounds().Size();
+    const float shadow = std::min(size.x, size.z) * 0.42f;
+    return {.position = position,
+            .rotation = {0, yaw, 0},
+            .scale = Vec3(scale),
+            .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0};
+}
+
 void AddSkin(Object& object, Part part) {
     part.shape.bevel = 0;
     const Tessellation surface = Tessellate(part, Detail::Full);
@@ -89,13 +99,7 @@ Object& MapBuilder::Solid(const Shape& shape) {
 }
 
 void MapBuilder::Prop(const std::string& name, Vec3 position, float yaw, float scale, Vec3 solid) {
-    const std::string key = "scenery/" + name;
-    const Vec3 size = Model::Load(key).meshes.LooseBounds().Size();
-    const float shadow = std::min(size.x, size.z) * 0.42f;
-    scenery.AddModel(key, {.position = position,
-                           .rotation = {0, yaw, 0},
-                           .scale = Vec3(scale),
-                           .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0});
+    scenery.AddModel("scenery/" + name, PropPlacement(name, position, yaw, scale));
     if (solid.y > 0) Block(position + kUp * solid.y * scale / 2.f, solid * scale, {0, yaw, 0});
 }
 
@@ -105,7 +109,10 @@ void MapBuilder::SolidProp(const std::string& name, Vec3 position, float yaw, fl
 }
 
 void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float scale) {
-    Prop(name, position, yaw, scale);
+    // The camera passes the stem, which would hide the player meanwhile.
+    ModelPlacement placement = PropPlacement(name, position, yaw, scale);
+    placement.seenThrough = true;
+    scenery.AddModel("scenery/" + name, placement);
     Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
     // A camera behind the crown would show nothing but leaves, so the crown keeps it out; bodies pass through.
     const Bounds crown = CrownOf(Model::Load("scenery/" + name));

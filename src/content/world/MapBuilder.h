@@ -39,7 +39,8 @@ public:
     void Prop(const std::string& name, Vec3 position, float yaw = 0, float scale = 1, Vec3 solid = {});
     /// A prop that is solid just as it is drawn, but for its smallest parts: a house, a car, a rock, a boat.
     void SolidProp(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
-    /// A tree, a lamp or a flag: only the stem is solid, and the camera stays out of the crown.
+    /// A tree, a lamp or a flag: only the stem is solid, and the camera stays out of the crown. It is seen through
+    /// while it stands in the way.
     void Stem(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
     /// A prop whose parts move, seen from afar. It has no collider.
     void Animated(const std::string& name, Vec3 position, float yaw, float scale);

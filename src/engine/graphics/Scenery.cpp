@@ -87,10 +87,16 @@ Scenery& Scenery::AddSeenThrough(const Shape& shape) {
 
 Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placement) {
     const Mat4 matrix = Compose(placement.position, Euler(placement.rotation), placement.scale);
-    for (const Part& part : Model::Load(key).meshes.Parts()) {
+    const Model& model = Model::Load(key);
+    uint32_t group = 0;
+    if (placement.seenThrough) {
+        _groups.emplace_back().byParts = true;
+        group = static_cast<uint32_t>(_groups.size() - 1);
+    }
+    for (const Part& part : model.meshes.Parts()) {
         Part placed{part.shape, matrix * part.placement};
         placed.shape.color = part.shape.color * placement.tint;
-        AddPart(placed, placement.position, 0);
+        AddPart(placed, placement.position, group);
     }
     return placement.shadowRadius > 0 ? AddShadow(placement.position, placement.shadowRadius) : *this;
 }

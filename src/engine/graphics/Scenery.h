@@ -17,6 +17,9 @@ struct ModelPlacement {
     Vec3 scale{1};
     Color tint = kWhite;
     float shadowRadius = 0;  ///< A blob shadow at `position`.
+    /// Seen through on its own while the line of sight of a following camera passes through it, as a tree or a lamp
+    /// that the camera passes is; drawn with the rest while it is not in the way.
+    bool seenThrough = false;
 };
 
 /// Shapes and models that never move relative to this object, merged into a few chunks, of which only the parts in

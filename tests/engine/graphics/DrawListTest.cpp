@@ -250,6 +250,26 @@ TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
     EXPECT_EQ(drawn(), (Drawn{{0, 2}}));
 }
 
+TEST_F(DrawListTest, AModelPlacedAsSeenThroughOpensOnItsOwnWhileInTheWay) {
+    WriteModel("post", "box 0,0,0 1,8,1 #ffffff\nbox 0,5,0 3,1,3 #ffffff");
+    Scenery& street = Object::Create("street").Add<Scenery>();
+    street.AddModel("post", {.position = {0, 0, 15}, .seenThrough = true});
+    street.AddModel("post", {.position = {0, 0, 20}});
+    street.AddModel("post", {.position = {6, 0, 25}, .seenThrough = true});
+    using Drawn = std::vector<std::pair<float, size_t>>;  // Opening and parts.
+    const auto drawn = [&](Vec3 focus) {
+        camera.focus = focus;
+        RunFor(1);
+        Drawn seen;
+        for (const MeshDraw& draw : Seen().meshes) seen.emplace_back(draw.opening, draw.parts.size());
+        std::ranges::sort(seen);
+        return seen;
+    };
+    // Only the first post that is seen through is in the way; the plain one stays whole in front of the focus.
+    EXPECT_EQ(drawn({0, 1, 30}), (Drawn{{0, 4}, {1, 2}}));
+    EXPECT_EQ(drawn({0, 1, 10}), (Drawn{{0, 6}}));
+}
+
 TEST_F(DrawListTest, ABuildingIsInTheWayOnlyWhereTheSightPassesThroughIt) {
     // A wall askew, whose bounds hold places on the camera's side of it.
     Scenery& house = Object::Create("house").Add<Scenery>();
