@@ -142,22 +142,29 @@ TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
-TEST_F(GameTest, TheCameraLooksThroughAHouseRatherThanComeDownOnThePlayer) {
-    // In the corner of a cottage and its eaves, the camera once sat in the player's hair.
-    Play(GameMode::FindTheBrainrot3);
-    Warp({-42.2f, 0, 88.5f});
-    Look(180, 15);
-    Wait(1);
-    EXPECT_GT(Distance(Camera::Main()->Position(), RequirePlayer().Position()), 7);
-}
-
-TEST_F(GameTest, TheCameraLooksThroughAMazeWallRatherThanIntoThePlayersHead) {
-    // Backed into a dead end of the pyramid's maze under its ceiling, the camera once stood in the player's head.
-    Play(GameMode::FindTheBrainrot2);
-    Warp({-8, 0, -97});
-    Look(0, 15);
-    Wait(1);
-    EXPECT_GT(Distance(Camera::Main()->Position(), RequirePlayer().Position()), 7);
+TEST_F(GameTest, TheCameraLooksThroughWhatIsSeenThroughRatherThanComeDownOnThePlayer) {
+    const struct {
+        GameMode map;
+        Vec3 place;
+        Vec2 look;
+    } cases[] = {
+        // In the corner of a cottage and its eaves, the camera once sat in the player's hair.
+        {GameMode::FindTheBrainrot3, {-42.2f, 0, 88.5f}, {180, 15}},
+        // Backed into a dead end of the pyramid's maze under its ceiling, it once stood in the player's head.
+        {GameMode::FindTheBrainrot2, {-8, 0, -97}, {0, 15}},
+        // Under a pine's crown, it once showed the back of the player's head and nothing else.
+        {GameMode::FindTheBrainrot3, {74, 3, 70}, {180, 8}},
+    };
+    for (const auto& [map, place, look] : cases) {
+        Play(map);
+        Warp(place);
+        Look(look.x, look.y);
+        Wait(1.5f);
+        // Far out behind the player, rather than over their head.
+        const Vec3 fromPlayer = Camera::Main()->Position() - RequirePlayer().Position();
+        EXPECT_GT(Length(Flat(fromPlayer)), 7) << place.x << ", " << place.z << " from " << fromPlayer.y << " above";
+        GoHome();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

@@ -114,13 +114,15 @@ void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float s
     placement.seenThrough = true;
     scenery.AddModel("scenery/" + name, placement);
     Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
-    // A camera behind the crown would show nothing but leaves, so the crown keeps it out; bodies pass through.
+    // A camera behind the crown would show nothing but leaves, so the crown keeps it out; bodies pass through. A
+    // camera that it would press upon the player looks through the tree from beyond, as through a building.
     const Bounds crown = CrownOf(Model::Load("scenery/" + name));
     if (crown.IsEmpty()) return;
     const Vec3 size = crown.Size() * Vec3(kCrownShare, 1, kCrownShare);
     Object& block = Block(position + Euler(0, yaw, 0) * crown.Centre() * scale, size * scale, {0, yaw, 0});
     block.name = "Crown";
     block.layer = layers::kCrown;
+    block.tag = game::tags::kSeenThrough;
 }
 
 void MapBuilder::Animated(const std::string& name, Vec3 position, float yaw, float scale) {
