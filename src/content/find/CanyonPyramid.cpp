@@ -84,7 +84,7 @@ void AddStoreys(FindMapBuilder& land) {
     land.map.Ladder(kPyramid.At(0, summit.floor, summit.width / 2 + 0.7f), summit.top - summit.floor, 180, kRed);
     for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
         land.Box(kPyramid.Moved({}, yaw), {8, summit.top, 8}, {2.6f, 11, 2.6f}, kTurquoise);
-        land.map.Prop("torch", kPyramid.Moved({}, yaw).At(52, kStoreys[0].top, 52), 0, 1.5f, {1, 7, 1});
+        land.map.Stem("torch", kPyramid.Moved({}, yaw).At(52, kStoreys[0].top, 52), 0, 1.5f);
     }
     land.Box(kPyramid, {0, summit.top + 11, 0}, {24, 14, 24}, {.color = kGold, .taper = 0.02f});
     land.Hide(kPyramid, {0, summit.top, 0});
