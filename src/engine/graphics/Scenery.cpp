@@ -79,20 +79,20 @@ Scenery& Scenery::Add(const Shape& shape) {
     return *this;
 }
 
-Scenery& Scenery::AddSeenThrough(const Shape& shape) {
+uint32_t Scenery::AddSeenThroughGroup() {
     _groups.emplace_back().byParts = true;
-    AddPart({shape}, shape.position, static_cast<uint32_t>(_groups.size() - 1));
+    return static_cast<uint32_t>(_groups.size() - 1);
+}
+
+Scenery& Scenery::AddSeenThrough(const Shape& shape) {
+    AddPart({shape}, shape.position, AddSeenThroughGroup());
     return *this;
 }
 
 Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placement) {
     const Mat4 matrix = Compose(placement.position, Euler(placement.rotation), placement.scale);
     const Model& model = Model::Load(key);
-    uint32_t group = 0;
-    if (placement.seenThrough) {
-        _groups.emplace_back().byParts = true;
-        group = static_cast<uint32_t>(_groups.size() - 1);
-    }
+    const uint32_t group = placement.seenThrough ? AddSeenThroughGroup() : 0;
     for (const Part& part : model.meshes.Parts()) {
         Part placed{part.shape, matrix * part.placement};
         placed.shape.color = part.shape.color * placement.tint;

@@ -73,6 +73,8 @@ private:
         SightFade fade;
     };
 
+    /// A group of its own, in the way only while the line of sight passes through one of its parts.
+    uint32_t AddSeenThroughGroup();
     /// `anchor` chooses the chunk.
     void AddPart(const Part& part, Vec3 anchor, uint32_t group);
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
