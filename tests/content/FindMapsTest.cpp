@@ -142,7 +142,7 @@ TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
-TEST_F(GameTest, TheCameraLooksThroughWhatIsSeenThroughRatherThanComeDownOnThePlayer) {
+TEST_F(GameTest, TheCameraPassesWhatItCanRatherThanComeDownOnThePlayer) {
     const struct {
         GameMode map;
         Vec3 place;
@@ -154,6 +154,10 @@ TEST_F(GameTest, TheCameraLooksThroughWhatIsSeenThroughRatherThanComeDownOnThePl
         {GameMode::FindTheBrainrot2, {-8, 0, -97}, {0, 15}},
         // Under a pine's crown, it once showed the back of the player's head and nothing else.
         {GameMode::FindTheBrainrot3, {74, 3, 70}, {180, 8}},
+        // Backed against a giant mushroom, it once stood over the player, so near that the player faded away.
+        {GameMode::DontWakeBrainrot, {-50.35f, 4.9f, -124}, {0, 10}},
+        // On the carousel with a horse's pole behind, the same.
+        {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}},
     };
     for (const auto& [map, place, look] : cases) {
         Play(map);

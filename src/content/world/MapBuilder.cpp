@@ -19,6 +19,7 @@ constexpr float kLadderWidth = 4;
 constexpr float kFenceThickness = 8;  ///< Of the walls around a map.
 constexpr float kLargestShadow = 8;   ///< Bigger things are landscape, and cast none.
 constexpr float kSmallestSolid = 1;   ///< The parts of a prop that are no wider than this are only drawn.
+constexpr float kThinnest = 1;        ///< What is no thicker than this two ways is a stick.
 constexpr float kStemReach = 1.2f;    ///< What lies further out from a stem's axis is its crown.
 constexpr float kCrownShare = 0.7f;   ///< Of the width around the crown, what its leaves fill.
 
@@ -31,14 +32,16 @@ Bounds CrownOf(const Model& model) {
     return crown;
 }
 
-/// A model of docs/scenery.md, by its name there, with a shadow.
-ModelPlacement PropPlacement(const std::string& name, Vec3 position, float yaw, float scale) {
+/// A model of docs/scenery.md, by its name there, with a shadow. What is solid may stand between the camera and the
+/// player, and is seen through meanwhile.
+ModelPlacement PropPlacement(const std::string& name, Vec3 position, float yaw, float scale, bool solid) {
     const Vec3 size = Model::Load("scenery/" + name).meshes.LooseBounds().Size();
     const float shadow = std::min(size.x, size.z) * 0.42f;
     return {.position = position,
             .rotation = {0, yaw, 0},
             .scale = Vec3(scale),
-            .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0};
+            .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0,
+            .seenThrough = solid};
 }
 
 void AddSkin(Object& object, Part part) {
@@ -85,7 +88,12 @@ Object& MapBuilder::Solid(const Shape& shape) {
         AddSkin(skin, {shape});
         return skin;
     }
-    if (shape.form == Form::Box) return Block(shape.position, size, shape.rotation);
+    if (shape.form == Form::Box) {
+        Object& block = Block(shape.position, size, shape.rotation);
+        // A post or a rail is too thin to hide the player, and the camera passes it rather than come down close.
+        if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1) block.layer = layers::kBoundary;
+        return block;
+    }
 
     // Four planks across the middle make an octagon.
     Object& drum = root.AddChild("Drum", shape.position).SetLocalRotation(Euler(shape.rotation));
@@ -99,20 +107,23 @@ Object& MapBuilder::Solid(const Shape& shape) {
 }
 
 void MapBuilder::Prop(const std::string& name, Vec3 position, float yaw, float scale, Vec3 solid) {
-    scenery.AddModel("scenery/" + name, PropPlacement(name, position, yaw, scale));
-    if (solid.y > 0) Block(position + kUp * solid.y * scale / 2.f, solid * scale, {0, yaw, 0});
+    scenery.AddModel("scenery/" + name, PropPlacement(name, position, yaw, scale, solid.y > 0));
+    if (solid.y <= 0) return;
+    // A camera that no pitch takes far enough out past it looks through it from beyond, as through a building,
+    // rather than come down upon the player.
+    Block(position + kUp * solid.y * scale / 2.f, solid * scale, {0, yaw, 0}).tag = game::tags::kSeenThrough;
 }
 
 void MapBuilder::SolidProp(const std::string& name, Vec3 position, float yaw, float scale) {
-    Prop(name, position, yaw, scale);
-    AddSkins(root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale), Model::Load("scenery/" + name));
+    scenery.AddModel("scenery/" + name, PropPlacement(name, position, yaw, scale, true));
+    Object& skin = root.AddChild(name, position).SetYaw(yaw).SetLocalScale(scale);
+    skin.tag = game::tags::kSeenThrough;  // As a prop's box.
+    AddSkins(skin, Model::Load("scenery/" + name));
 }
 
 void MapBuilder::Stem(const std::string& name, Vec3 position, float yaw, float scale) {
     // The camera passes the stem, which would hide the player meanwhile.
-    ModelPlacement placement = PropPlacement(name, position, yaw, scale);
-    placement.seenThrough = true;
-    scenery.AddModel("scenery/" + name, placement);
+    scenery.AddModel("scenery/" + name, PropPlacement(name, position, yaw, scale, true));
     Boundary(position + kUp * 5.f * scale, Vec3(1.4f, 10, 1.4f) * scale);
     // A camera behind the crown would show nothing but leaves, so the crown keeps it out; bodies pass through. A
     // camera that it would press upon the player looks through the tree from beyond, as through a building.

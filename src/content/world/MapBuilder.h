@@ -29,15 +29,16 @@ public:
 
     /// Only drawn.
     void Decor(const Shape& shape) { scenery.Add(shape); }
-    /// Drawn, and solid in its own form.
+    /// Drawn, and solid in its own form. A box no thicker than a post two ways stops bodies but not the camera.
     Object& Solid(const Shape& shape);
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
 
     /// A model of docs/scenery.md, by its name there, with a shadow. With a `solid` size (before `scale`) a box of that
-    /// size stands on its origin.
+    /// size stands on its origin, and the prop is seen through while it stands in the way.
     void Prop(const std::string& name, Vec3 position, float yaw = 0, float scale = 1, Vec3 solid = {});
-    /// A prop that is solid just as it is drawn, but for its smallest parts: a house, a car, a rock, a boat.
+    /// A prop that is solid just as it is drawn, but for its smallest parts: a house, a car, a rock, a boat. It is
+    /// seen through while it stands in the way.
     void SolidProp(const std::string& name, Vec3 position, float yaw = 0, float scale = 1);
     /// A tree, a lamp or a flag: only the stem is solid, and the camera stays out of the crown. It is seen through
     /// while it stands in the way.
