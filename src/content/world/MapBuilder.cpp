@@ -71,8 +71,16 @@ Shape MapBuilder::Slab(Rect area, float height, Shape look, float thickness) {
 }
 
 Object& MapBuilder::Solid(const Shape& shape) {
-    Decor(shape);
     const Vec3 size = shape.size;
+    if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1 && shape.form == Form::Box &&
+        shape.taper == 1 && !shape.flat) {
+        // A post or a rail: the camera passes it rather than come down close, and sees the player through it meanwhile.
+        scenery.AddSeenThrough(shape);
+        Object& stick = Block(shape.position, size, shape.rotation);
+        stick.layer = layers::kBoundary;
+        return stick;
+    }
+    Decor(shape);
     if (shape.form == Form::Wedge) {
         // The slope is one face of a tilted box, most of which lies inside the wedge.
         Object& wedge = root.AddChild("Wedge", shape.position).SetLocalRotation(Euler(shape.rotation));
@@ -88,12 +96,7 @@ Object& MapBuilder::Solid(const Shape& shape) {
         AddSkin(skin, {shape});
         return skin;
     }
-    if (shape.form == Form::Box) {
-        Object& block = Block(shape.position, size, shape.rotation);
-        // A post or a rail is too thin to hide the player, and the camera passes it rather than come down close.
-        if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1) block.layer = layers::kBoundary;
-        return block;
-    }
+    if (shape.form == Form::Box) return Block(shape.position, size, shape.rotation);
 
     // Four planks across the middle make an octagon.
     Object& drum = root.AddChild("Drum", shape.position).SetLocalRotation(Euler(shape.rotation));

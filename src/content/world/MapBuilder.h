@@ -29,7 +29,8 @@ public:
 
     /// Only drawn.
     void Decor(const Shape& shape) { scenery.Add(shape); }
-    /// Drawn, and solid in its own form. A box no thicker than a post two ways stops bodies but not the camera.
+    /// Drawn, and solid in its own form. A box no thicker than a post two ways stops bodies but not the
+    /// camera, and is seen through while it crosses the player.
     Object& Solid(const Shape& shape);
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
