@@ -32,16 +32,16 @@ Bounds CrownOf(const Model& model) {
     return crown;
 }
 
-/// A model of docs/scenery.md, by its name there, with a shadow. What is solid may stand between the camera and the
-/// player, and is seen through meanwhile.
-ModelPlacement PropPlacement(const std::string& name, Vec3 position, float yaw, float scale, bool solid) {
+/// A model of docs/scenery.md, by its name there, with a shadow. What the camera may pass or look past, a stem or
+/// anything solid, is `seenThrough` while it stands between the camera and the player.
+ModelPlacement PropPlacement(const std::string& name, Vec3 position, float yaw, float scale, bool seenThrough) {
     const Vec3 size = Model::Load("scenery/" + name).meshes.LooseBounds().Size();
     const float shadow = std::min(size.x, size.z) * 0.42f;
     return {.position = position,
             .rotation = {0, yaw, 0},
             .scale = Vec3(scale),
             .shadowRadius = shadow > 1 && shadow < kLargestShadow ? shadow * scale : 0,
-            .seenThrough = solid};
+            .seenThrough = seenThrough};
 }
 
 void AddSkin(Object& object, Part part) {
