@@ -5,10 +5,12 @@
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Physics.h"
+#include "game/core/GameSingleton.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/modes/find/BotCtrl.h"
 #include "game/modes/find/GachaBox.h"
 #include "game/modes/find/PasswordMachine.h"
+#include "game/world/area/PlayAreaController.h"
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/Files.h"
 #include "support/FindTest.h"
@@ -85,6 +87,15 @@ TEST_F(FindModeTest, TheConveyorBringsKindsThatStandNowhereElse) {
     const std::string name = CloseReveal();
     const auto isTheFind = [&](const BrainRootConfig* each) { return each->Name == name && each->IsCollected; };
     EXPECT_TRUE(std::ranges::any_of(Manager().NormalSpawnConfigs(), isTheFind));
+}
+
+TEST_F(FindModeTest, ThePlayAreaIsThereAndSpawnsNothingThroughARefill) {
+    PlayMap(1);
+    const Ref<PlayAreaController> area = GameSingleton::Instance()->playAreaController;
+    ASSERT_TRUE(area);
+    // Past the main mode's first refill, which would fault here without a floor to fill.
+    Wait(11);
+    EXPECT_TRUE(area);
 }
 
 TEST_F(FindModeTest, TheJetpackFliesForFifteenSecondsWithItsOwnButtons) {

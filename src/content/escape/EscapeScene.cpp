@@ -15,7 +15,6 @@
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
 #include "game/modes/escape/GateModel_EscapeMode.h"
 #include "game/world/GameController.h"
-#include "game/world/area/PlayAreaController.h"
 #include "game/world/controls/CameraLook.h"
 
 namespace content {
@@ -93,7 +92,7 @@ void BuildEscapeScene() {
 
     Scenery& ground = escape::AddMap();
     AddWeather(ground, kLightFrost);
-    Object::Create("PlayArea").Add<PlayAreaController>();
+    AddQuietPlayArea();
     AddBaseDefences(*AddBases(manager, ground, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
     AddThieves();
     AddWaves(manager);

@@ -118,6 +118,7 @@ FindKit::FindKit(int mapIndex, Vec3 start)
     _manager.starEffectSound = AudioClip("star");
     _manager.OnTeleport.Connect(_manager, [](const Ref<Object>&) { Sounds().PlaySound(AudioClip("teleport")); });
     AddPlayRig(_manager, start, "music_find");
+    AddQuietPlayArea();
     scenes::Find<CameraLook>()->offset.z = -kFindCameraDistance;
 }
 

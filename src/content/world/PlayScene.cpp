@@ -9,6 +9,7 @@
 #include "engine/ui/TouchZone.h"
 #include "engine/ui/WorldCover.h"
 #include "game/world/GameController.h"
+#include "game/world/area/PlayAreaController.h"
 #include "game/world/controls/CameraLook.h"
 #include "game/world/controls/FixedTouchField.h"
 #include "game/world/controls/UICanvasControllerInput.h"
@@ -104,6 +105,10 @@ void AddPlayRig(ModeManager& manager, Vec3 start, const std::string& music) {
     AddGuideLine();
     manager.beginPos = Object::Create("beginPos", start);
     manager._tutorial = Object::Create("Tutorial").Add<TutorialController>();
+}
+
+void AddQuietPlayArea() {
+    Object::Create("PlayArea").Add<PlayAreaController>();
 }
 
 }  // namespace content

@@ -18,4 +18,7 @@ game::GameController& AddGameController(const std::string& music);
 /// The player starts at `start`, facing -z.
 void AddPlayRig(game::ModeManager& manager, Vec3 start, const std::string& music);
 
+/// The play area of a mode without free brainrots: it spawns nothing, and follows the weather like the main mode's.
+void AddQuietPlayArea();
+
 }  // namespace content

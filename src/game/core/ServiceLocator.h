@@ -25,9 +25,15 @@ public:
     /// Throws for a type that was never registered.
     template <class T>
     static T& Resolve() {
-        T* service = RunLocal<Entry<T>>().service.get();
+        T* service = Find<T>();
         if (!service) ThrowNotRegistered(typeid(T));
         return *service;
+    }
+
+    /// Null for a type that was never registered.
+    template <class T>
+    static T* Find() {
+        return RunLocal<Entry<T>>().service.get();
     }
 
 private:

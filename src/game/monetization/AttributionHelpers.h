@@ -28,6 +28,9 @@ class AnalyticHelper {
 public:
     void FirstOpenEvent() const;
     void PlayMiniGameEvent(const std::string& /*nameMiniGame*/) const {}
+
+private:
+    static constexpr const char* TagEvent = "event_";  ///< The prefix of its events' names; not read.
 };
 
 /// Keeps its children inactive until the ad network is up, so that whatever they start comes after it.

@@ -29,6 +29,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    static constexpr float Timeout = 3.0f;  ///< Seconds that a prompt may take; not read, as there is none.
 };
 
 }  // namespace game

@@ -101,6 +101,7 @@ private:
     Pacing _appOpenPacing;
     bool _mrecInitialized = false;  ///< A medium rectangle has loaded.
     bool _isMRECShowing = false;
+    bool _canShowAppOpen = true;  ///< Not read: the app-open ad's gates are in `IsValidShowAOA`.
 };
 
 }  // namespace game

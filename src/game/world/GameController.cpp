@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Animator.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Pool.h"
 #include "game/core/Events.h"
 #include "game/core/GameModeManager.h"
@@ -104,24 +105,26 @@ void GameController::SaveCurrentcy() {
 
 void GameController::SpawnPlayer() {
     player = pool::Spawn(originPlayer, {.position = playerPositionBegin, .rotation = Euler(0, kStartYaw, 0)});
+    PutOnSkin();
     log::Info("SpawnPlayerset player");
     bus::Publish(Events::UpdateNewPlayerForGamePlayEvent{player->Require<ThirdPersonController>()});
-    DressPlayer();
+    FitSkin();
     InitForPlayer(player.Get());
 }
 
-void GameController::DressPlayer() {
+void GameController::PutOnSkin() {
     const auto& skins = ServiceLocator::Resolve<SkinShopDataController>();
     skin = pool::Spawn(skins.GetSkinShopDatas().at(skins.GetIdSelectedSkinShop()).prefab, {.parent = player.Get()});
     skin->SetLocalPosition({}).SetLocalRotation(kNoRotation);
+}
 
+void GameController::FitSkin() {
     auto& controller = player->Require<ThirdPersonController>();
     controller.SetAnimator(skin->Require<Animator>());
+    auto* gear = skin->Get<PlayerUseGear>();
+    if (gear) controller.SetUpWingParent(*gear);
     log::Info("SpawnPlayerset gear for player");
-    if (auto* gear = skin->Get<PlayerUseGear>()) {
-        controller.SetUpWingParent(*gear);
-        gear->ActivateGear(ServiceLocator::Resolve<GearDataController>().GetIdSelectedGear());
-    }
+    if (gear) gear->ActivateGear(ServiceLocator::Resolve<GearDataController>().GetIdSelectedGear());
     auto& ragdoll = skin->Require<PlayerRagdollController>();
     controller.SetRagDoll(ragdoll);
     ragdoll.SetCharacterRoot(*player);
@@ -143,14 +146,19 @@ void GameController::ChangeSkinPlayer() {
         auto& controller = player->Require<ThirdPersonController>();
         if (controller.IsStunned()) controller.EndStun();
         pool::Despawn(*skin);
-        DressPlayer();
+        PutOnSkin();
+        FitSkin();
     });
 }
 
 void GameController::ResetPositionPlayer() {
     const float height = player->LocalPosition().y;
     if (height >= kLowestGroundFloor && height <= kHighestGroundFloor) return;
+    // Switched off and on again, so that it keeps no speed or footing from where it was.
+    auto& controller = player->Require<CharacterController>();
+    controller.SetEnabled(false);
     player->SetPosition(playerPositionBegin).SetYaw(kStartYaw);
+    controller.SetEnabled(true);
 }
 
 void GameController::CountDownActivePopupProtect() {

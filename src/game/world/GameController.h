@@ -74,7 +74,10 @@ protected:
     void OnPause(bool paused) override;
 
 private:
-    void DressPlayer();
+    /// The selected skin, on the body.
+    void PutOnSkin();
+    /// Hands the skin's animator, wing anchor, gear and ragdoll to the body.
+    void FitSkin();
     bool OwnsLiveData() const;
 
     GameMode _dataMode{};  ///< Whose data was live when the scene began.

@@ -24,7 +24,8 @@ constexpr float kHopLength = 5, kHopHeight = 1, kHopSeconds = 1, kHopSnap = 2;
 
 void BotCtrl::Start() {
     if (!waypoints.empty()) GetObject().SetPosition(Rng().Pick(waypoints)->Position());
-    _attackTimer = kBotAttackCooldown;
+    attackCooldown = kBotAttackCooldown;
+    _attackTimer = attackCooldown;
     if (!agent) return;
     agent->SetEnabled(false);
     const auto wake = [this] {
@@ -49,8 +50,7 @@ void BotCtrl::Chase(ThirdPersonController& player) {
     _wandering.Stop();
     agent->SetDestination(player.Position());
     // Blows come faster than a stun ends, so a cornered player who was hit while down would never get up.
-    if (_attackTimer >= kBotAttackCooldown && !player.IsStunned() &&
-        Distance(Position(), player.Position()) <= kBotReach) {
+    if (_attackTimer >= attackCooldown && !player.IsStunned() && Distance(Position(), player.Position()) <= kBotReach) {
         _attackTimer = 0;
         log::Info("💥 Bot Attack!");
         PlayAttack();
@@ -76,7 +76,8 @@ void BotCtrl::Wander() {
 Routine BotCtrl::MoveAlongPath() {
     while (!waypoints.empty()) {
         co_await Until([this] { return agent->IsEnabled() && agent->IsOnNavMesh(); });
-        const Vec3 target = Rng().Pick(waypoints)->Position();
+        currentWaypointIndex = Rng().Index(waypoints.size());
+        const Vec3 target = waypoints[currentWaypointIndex]->Position();
         agent->speed = Rng().Float(moveSpeed[0], moveSpeed[1]);
         agent->SetDestination(target);
         PlayWalk();

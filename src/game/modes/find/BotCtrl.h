@@ -14,6 +14,9 @@ public:
     Waypoints waypoints;                      ///< Without any it stays where it stands.
     std::array<float, 2> moveSpeed{9, 14};    ///< Least and greatest.
     std::array<float, 2> waitDuration{1, 3};  ///< Seconds at a waypoint, least and greatest.
+    float attackCooldown = 0.2f;              ///< Seconds between strikes; 3 once it has started.
+    float attackRange = 4;                    ///< Not read: a strike reaches a fixed 2 units.
+    size_t currentWaypointIndex = 0;          ///< The waypoint that it is heading for, or last headed for.
 
     void Initializing(Waypoints wayPoints) { waypoints = std::move(wayPoints); }
     /// Stops, and wanders on after a second.

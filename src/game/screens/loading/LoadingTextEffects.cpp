@@ -1,5 +1,7 @@
 #include "game/screens/loading/LoadingTextEffects.h"
 
+#include <algorithm>
+
 #include "engine/async/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -34,7 +36,9 @@ void LoadingTextWave::Start() {
     Object& label = text->GetObject();
     Vec3 lifted = label.LocalPosition();
     lifted.y = amplitude;
-    for (size_t letter = 0; letter < text->text.size(); ++letter) {
+    // A letter of UTF-8 begins with any byte but a continuation byte.
+    const auto letters = std::ranges::count_if(text->text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    for (std::ptrdiff_t letter = 0; letter < letters; ++letter) {
         tween::LocalMove(label, lifted, duration).Delayed(static_cast<float>(letter) * kSecondsPerLetter);
     }
     log::Info("Test");

@@ -16,6 +16,8 @@ constexpr int kToggleSyncFrames = 3;
 }  // namespace
 
 void SettingPopup::Start() {
+    // Without the saved settings there is nothing for the toggles to show or change.
+    if (!ServiceLocator::Find<SettingController>()) return;
     closeButton->onPointerUp.Connect(*this, &SettingPopup::Hide);
     soundToggle->onValueChanged.Connect(*this, &SettingPopup::OnSoundToggled);
     musicToggle->onValueChanged.Connect(*this, &SettingPopup::OnMusicToggled);
@@ -23,6 +25,7 @@ void SettingPopup::Start() {
 
 void SettingPopup::OnShowStart() {
     log::Info("Setting OnShowCallback");
+    if (!ServiceLocator::Find<SettingController>()) return;
     StartRoutine(SyncToggles());
     btnHome->SetActive(false);
 }

@@ -11,6 +11,9 @@ public:
     Ref<Object> arrowHead;
     float scrollSpeed = 1;
     float updateThreshold = 0.05f;  ///< How far an end must move before the line is laid anew.
+    /// Not read: the line hides within a fixed 5 units of its target and is lifted a fixed 1.
+    float hideDistance = 1;
+    float heightOffset = 0;
 
     /// The one created last.
     static Ref<LineDirectionSystem> Instance();
