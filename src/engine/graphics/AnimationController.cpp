@@ -1,8 +1,17 @@
 #include "engine/graphics/AnimationController.h"
 
+#include <cstdint>
+
 #include "engine/graphics/Model.h"
 
 namespace engine {
+
+int ParameterHash(std::string_view name) {
+    // 32-bit FNV-1a.
+    uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return static_cast<int>(hash);
+}
 
 Vec3 AnimationTrack::ValueAt(float progress, bool loop) const {
     const float time = loop ? glm::fract(progress - delay) : progress - delay;

@@ -38,6 +38,9 @@ struct AnimationClip {
     std::vector<Event> events;
 };
 
+/// A parameter's name as a number, the same in every controller, so that it can be set without comparing names.
+int ParameterHash(std::string_view name);
+
 /// The clips, parameters, states and transitions of one file of docs/animations.md. They refer to each other by index.
 class AnimationController {
 public:
@@ -52,6 +55,7 @@ public:
         std::string name;
         float initial = 0;
         bool trigger = false;
+        int hash = 0;  ///< `ParameterHash(name)`.
     };
     struct Motion {
         float threshold;  ///< The blend parameter's value at which this clip plays alone.

@@ -112,6 +112,10 @@ private:
 
     void ReadParameter(AssetLine& line, const std::string& type) {
         AnimationController::Parameter parameter{NewName(controller.parameters, line), 0, type == "trigger"};
+        parameter.hash = ParameterHash(parameter.name);
+        for (const auto& other : controller.parameters) {
+            if (other.hash == parameter.hash) ThrowAbout("the same hash as " + other.name + ":", parameter.name);
+        }
         if (type == "float" && line.HasWord()) parameter.initial = ParseNumber(line.Word("a value"));
         if (type == "bool") parameter.initial = line.Flag("true");
         controller.parameters.push_back(std::move(parameter));

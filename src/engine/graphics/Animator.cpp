@@ -66,6 +66,18 @@ void Animator::SetFloat(std::string_view parameter, float value) {
     if (index >= 0) _parameters[index] = value;
 }
 
+int Animator::StringToHash(std::string_view parameter) {
+    return ParameterHash(parameter);
+}
+
+void Animator::SetFloat(int parameterHash, float value) {
+    if (!_controller) return;
+    const auto& parameters = _controller->parameters;
+    for (size_t index = 0; index < parameters.size(); ++index) {
+        if (parameters[index].hash == parameterHash) _parameters[index] = value;
+    }
+}
+
 float Animator::GetFloat(std::string_view parameter) const {
     const int index = _controller ? IndexOfName(_controller->parameters, parameter) : -1;
     return index < 0 ? 0 : _parameters[index];

@@ -35,6 +35,12 @@ public:
     void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
     float GetFloat(std::string_view parameter) const;
 
+    /// A parameter's name as a number, to be taken once and set every frame without comparing names.
+    static int StringToHash(std::string_view parameter);
+    void SetFloat(int parameterHash, float value);
+    void SetBool(int parameterHash, bool value) { SetFloat(parameterHash, value); }
+    void SetTrigger(int parameterHash) { SetBool(parameterHash, true); }
+
     bool HasState(std::string_view state) const;
     /// Jumps to a state; `progress` is a share of its length.
     void Play(std::string_view state, float progress = 0);

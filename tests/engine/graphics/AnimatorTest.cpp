@@ -79,6 +79,15 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndAnExitForItsTimeAndConditio
     EXPECT_EQ(animator->CurrentState(), "Move");
 }
 
+TEST_F(AnimatorTest, AParameterSetByItsHashIsTheOneOfThatName) {
+    animator->SetFloat(Animator::StringToHash("Speed"), 7);
+    animator->SetTrigger(Animator::StringToHash("Jump"));
+    animator->SetBool(Animator::StringToHash("grounded"), false);  // No such parameter, so nothing changes.
+    EXPECT_EQ(animator->GetFloat("Speed"), 7);
+    EXPECT_EQ(animator->GetFloat("Jump"), 1);
+    EXPECT_EQ(animator->GetFloat("Grounded"), 1);
+}
+
 TEST_F(AnimatorTest, EventsReachAncestorsOnceForEachPassWithTheClipsWeight) {
     animator->SetFloat("Speed", 7.5f);  // The mixed length is 0.625 s.
     RunFor(1.3f);

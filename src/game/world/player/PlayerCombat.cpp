@@ -24,7 +24,7 @@ constexpr float kWaveForce = 150;
 
 void ThirdPersonController::HandleAttackInput() {
     if (!_input->sprint || _isAttacking || _isStunned) return;
-    _animator->SetTrigger("AttackTrigger");
+    _animator->SetTrigger(_animIDAttack);
     _isAttacking = true;
     After(kAttackSeconds, [this] { _isAttacking = false; });
     After(

@@ -30,8 +30,8 @@ void ThirdPersonController::JumpAndGravity() {
     }
     if (Grounded) {
         _fallTimeoutDelta = FallTimeout;
-        _animator->SetBool("Jump", false);
-        _animator->SetBool("FreeFall", false);
+        _animator->SetBool(_animIDJump, false);
+        _animator->SetBool(_animIDFreeFall, false);
         if (_verticalVelocity < 0) _verticalVelocity = kGroundHug;
         if (_input->jump && _jumpTimeoutDelta <= 0) {
             _isJumping = true;
@@ -42,7 +42,7 @@ void ThirdPersonController::JumpAndGravity() {
     } else if (_input->jump && _isClimb) {
         ExitLadder();
         Jump();
-        _animator->SetBool("FreeFall", true);
+        _animator->SetBool(_animIDFreeFall, true);
         return;
     } else {
         _jumpTimeoutDelta = JumpTimeout;
@@ -54,7 +54,7 @@ void ThirdPersonController::JumpAndGravity() {
 
 void ThirdPersonController::Jump() {
     _verticalVelocity = std::sqrt(JumpHeight * -2 * Gravity);
-    _animator->SetBool("Jump", true);
+    _animator->SetBool(_animIDJump, true);
     _playerSound->SoundJump();
 }
 
@@ -93,10 +93,10 @@ void ThirdPersonController::GroundedCheck() {
     if (onFirmGround) _groundPos = Position();
 
     const bool offItsFeet = _usingJetPack || _isClimb;
-    if (!offItsFeet) _animator->SetBool("Grounded", Grounded);
+    if (!offItsFeet) _animator->SetBool(_animIDGrounded, Grounded);
     if (!Grounded) {
         _inAir = true;
-        if (!offItsFeet && !_isJumping) _animator->SetBool("FreeFall", true);
+        if (!offItsFeet && !_isJumping) _animator->SetBool(_animIDFreeFall, true);
     } else if (_inAir) {
         _inAir = _isJumping = false;
         _playerSound->SoundOnLand();
@@ -138,8 +138,8 @@ void ThirdPersonController::Move() {
     _ownVelocity = _controller->Velocity();
 
     const bool hovering = _usingJetPack && !Grounded;
-    _animator->SetFloat("Speed", hovering ? 0 : _animationBlend);
-    _animator->SetFloat("MotionSpeed", hovering ? 1 : InputMagnitude());
+    _animator->SetFloat(_animIDSpeed, hovering ? 0 : _animationBlend);
+    _animator->SetFloat(_animIDMotionSpeed, hovering ? 1 : InputMagnitude());
 }
 
 void ThirdPersonController::MoveClimb() {
@@ -148,7 +148,7 @@ void ThirdPersonController::MoveClimb() {
     _verticalVelocity = 0;
     _controller->Move(kUp * (stick.y < 0 ? -_speed : _speed) * Time::Delta());
     _ownVelocity = _controller->Velocity();
-    _animator->SetBool("IsClimbing", IsTilted(stick));
+    _animator->SetBool(_animIDIsClimbing, IsTilted(stick));
     if (stick.y < 0 && Grounded) _isClimb = false;
 }
 
@@ -163,8 +163,8 @@ void ThirdPersonController::OnControllerHit(const ControllerHit& hit) {
     const auto* pad = hit.collider.Get<BounceModel>();
     _verticalVelocity = pad ? pad->force : bounceForce;
     _knockbackVelocity += Flat(hit.normal) * bounceHorizontalForce;
-    _animator->SetBool("Jump", true);
-    _animator->SetBool("FreeFall", false);
+    _animator->SetBool(_animIDJump, true);
+    _animator->SetBool(_animIDFreeFall, false);
     _playerSound->SoundJump();
 }
 
@@ -172,12 +172,12 @@ void ThirdPersonController::SetIsClimb(bool isClimb) {
     // The climb's own speed carries the body over the top, instead of leaving it to sink back onto the last rung.
     if (_isClimb && !isClimb) _verticalVelocity = std::max(_ownVelocity.y, _verticalVelocity);
     _isClimb = isClimb;
-    _animator->SetBool("IsClimb", isClimb);
+    _animator->SetBool(_animIDIsClimb, isClimb);
 }
 
 void ThirdPersonController::ExitLadder() {
     _isClimb = false;
-    _animator->SetBool("IsClimbing", false);
+    _animator->SetBool(_animIDIsClimbing, false);
 }
 
 void ThirdPersonController::StopMove() {
@@ -186,9 +186,9 @@ void ThirdPersonController::StopMove() {
     _speed = _animationBlend = 0;
     _knockbackVelocity = _ownVelocity = {};
     if (!_animator || _usingJetPack) return;
-    _animator->SetFloat("Speed", 0);
-    _animator->SetFloat("MotionSpeed", 0);
-    _animator->SetBool("FreeFall", false);
+    _animator->SetFloat(_animIDSpeed, 0);
+    _animator->SetFloat(_animIDMotionSpeed, 0);
+    _animator->SetBool(_animIDFreeFall, false);
 }
 
 void ThirdPersonController::SetRunningSound(bool isRunning) {

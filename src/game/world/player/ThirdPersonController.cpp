@@ -36,6 +36,14 @@ void ThirdPersonController::OnCreate() {
     _input = Require<RunkitInputs>();
     _playerSound = Require<PlayerSound>();
     _playerShieldVfx = Require<PlayerShieldVfx>();
+    _animIDSpeed = Animator::StringToHash("Speed");
+    _animIDGrounded = Animator::StringToHash("Grounded");
+    _animIDJump = Animator::StringToHash("Jump");
+    _animIDFreeFall = Animator::StringToHash("FreeFall");
+    _animIDMotionSpeed = Animator::StringToHash("MotionSpeed");
+    _animIDAttack = Animator::StringToHash("AttackTrigger");
+    _animIDIsClimb = Animator::StringToHash("IsClimb");
+    _animIDIsClimbing = Animator::StringToHash("IsClimbing");
 }
 
 void ThirdPersonController::OnEnable() {
@@ -86,8 +94,8 @@ void ThirdPersonController::Update() {
 
 void ThirdPersonController::SetAnimator(Animator& animator) {
     _animator = animator;
-    animator.SetBool("Grounded", Grounded);
-    animator.SetBool("IsClimb", _isClimb);
+    animator.SetBool(_animIDGrounded, Grounded);
+    animator.SetBool(_animIDIsClimb, _isClimb);
     if (_usingJetPack) animator.SetTrigger("Flying");
 }
 
