@@ -36,6 +36,11 @@ Routine CountWhileNoAdShows(float duration) {
     }
 }
 
+/// Until the analytics handle, which holds the ads' settings, is there.
+Routine UntilAdSettings() {
+    co_await Until([] { return static_cast<bool>(FireBaseHandle::Instance()); });
+}
+
 void CaptureScreenshot(glm::ivec2 size, const std::string& name) {
     if (!Camera::Main()) return log::Error("Main Camera not found.");
     const auto report = [](const std::string& path) { log::Info("📸 Screenshot saved to: {}", path); };
@@ -106,6 +111,7 @@ void MonetizeManager::StopInterScript() {
 }
 
 Routine MonetizeManager::IEInterScript() {
+    co_await UntilAdSettings();
     const AdsMonetizeEntity settings = FireBaseHandle::AdSettings(AdsMonetizeType::Inter);
     co_await CountWhileNoAdShows(settings.adsScriptActivationTime);
     if (!settings.isActive) co_return;
@@ -126,6 +132,7 @@ void MonetizeManager::StopInterMonet() {
 }
 
 Routine MonetizeManager::IEInterMonet() {
+    co_await UntilAdSettings();
     const float cappingTime = FireBaseHandle::AdSettings(AdsMonetizeType::Inter).cappingTime;
     co_await CountWhileNoAdShows(cappingTime);
     MAXManager::Instance()->IsValidShowInter = true;
