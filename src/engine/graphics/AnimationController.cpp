@@ -6,7 +6,7 @@
 
 namespace engine {
 
-int ParameterHash(std::string_view name) {
+int NameHash(std::string_view name) {
     // 32-bit FNV-1a.
     uint32_t hash = 2166136261u;
     for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;

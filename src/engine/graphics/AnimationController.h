@@ -38,8 +38,9 @@ struct AnimationClip {
     std::vector<Event> events;
 };
 
-/// A parameter's name as a number, the same in every controller, so that it can be set without comparing names.
-int ParameterHash(std::string_view name);
+/// A parameter's or state's name as a number, the same in every controller, so that it can be used without comparing
+/// names.
+int NameHash(std::string_view name);
 
 /// The clips, parameters, states and transitions of one file of docs/animations.md. They refer to each other by index.
 class AnimationController {
@@ -55,7 +56,7 @@ public:
         std::string name;
         float initial = 0;
         bool trigger = false;
-        int hash = 0;  ///< `ParameterHash(name)`.
+        int hash = 0;  ///< `NameHash(name)`.
     };
     struct Motion {
         float threshold;  ///< The blend parameter's value at which this clip plays alone.
@@ -84,6 +85,7 @@ public:
         int speedParameter = -1;
         float speed = 1;
         std::vector<Transition> transitions;
+        int hash = 0;  ///< `NameHash(name)`.
     };
 
     /// Reads assets/animations/<key>.anim once and keeps it. Throws an error that names the file and the line.

@@ -32,6 +32,16 @@ std::string NewName(const List& list, AssetLine& line) {
     return name;
 }
 
+/// Refuses a name whose number is another's in the same list.
+template <class List>
+int NewHash(const List& list, const std::string& name) {
+    const int hash = NameHash(name);
+    for (const auto& other : list) {
+        if (other.hash == hash) ThrowAbout("the same hash as " + other.name + ":", name);
+    }
+    return hash;
+}
+
 float ShareOfClip(const std::string& text) {
     const float share = ParseNumber(text);
     if (share < 0 || share > 1) ThrowAbout("expected a time from 0 to 1, not", text);
@@ -112,10 +122,7 @@ private:
 
     void ReadParameter(AssetLine& line, const std::string& type) {
         AnimationController::Parameter parameter{NewName(controller.parameters, line), 0, type == "trigger"};
-        parameter.hash = ParameterHash(parameter.name);
-        for (const auto& other : controller.parameters) {
-            if (other.hash == parameter.hash) ThrowAbout("the same hash as " + other.name + ":", parameter.name);
-        }
+        parameter.hash = NewHash(controller.parameters, parameter.name);
         if (type == "float" && line.HasWord()) parameter.initial = ParseNumber(line.Word("a value"));
         if (type == "bool") parameter.initial = line.Flag("true");
         controller.parameters.push_back(std::move(parameter));
@@ -131,6 +138,7 @@ private:
 
     void ReadState(AssetLine& line) {
         AnimationController::State state{NewName(controller.states, line), _layer};
+        state.hash = NewHash(controller.states, state.name);
         if (const auto speed = line.Text("speed")) {
             state.speedParameter = IndexOfName(controller.parameters, *speed);
             if (state.speedParameter < 0) state.speed = ParseNumber(*speed);

@@ -1,5 +1,8 @@
 #include "engine/graphics/Animator.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/App.h"
 #include "engine/core/AssetText.h"
 #include "engine/graphics/AnimationController.h"
@@ -66,8 +69,8 @@ void Animator::SetFloat(std::string_view parameter, float value) {
     if (index >= 0) _parameters[index] = value;
 }
 
-int Animator::StringToHash(std::string_view parameter) {
-    return ParameterHash(parameter);
+int Animator::StringToHash(std::string_view name) {
+    return NameHash(name);
 }
 
 void Animator::SetFloat(int parameterHash, float value) {
@@ -87,6 +90,17 @@ bool Animator::HasState(std::string_view state) const {
     return _controller && IndexOfName(_controller->states, state) >= 0;
 }
 
+bool Animator::HasState(int stateHash) const {
+    return StateOf(stateHash) >= 0;
+}
+
+int Animator::StateOf(int stateHash) const {
+    if (!_controller) return -1;
+    const auto& states = _controller->states;
+    const auto found = std::ranges::find(states, stateHash, &AnimationController::State::hash);
+    return found == states.end() ? -1 : static_cast<int>(found - states.begin());
+}
+
 int Animator::RequireState(std::string_view state) const {
     if (!HasState(state)) ThrowAbout("the animator has no state", state);
     return IndexOfName(_controller->states, state);
@@ -98,6 +112,16 @@ void Animator::Play(std::string_view state, float progress) {
 
 void Animator::CrossFade(std::string_view state, float seconds) {
     Enter(RequireState(state), seconds);
+}
+
+void Animator::CrossFade(int stateHash, float seconds) {
+    const int state = StateOf(stateHash);
+    if (state < 0) ThrowAbout("the animator has no state of the hash", std::to_string(stateHash));
+    Enter(state, seconds);
+}
+
+int Animator::CurrentStateHash(size_t layer) const {
+    return layer < _layers.size() ? _controller->states[_layers[layer].back().state].hash : 0;
 }
 
 std::string_view Animator::CurrentState(size_t layer) const {

@@ -35,19 +35,23 @@ public:
     void ResetTrigger(std::string_view parameter) { SetBool(parameter, false); }
     float GetFloat(std::string_view parameter) const;
 
-    /// A parameter's name as a number, to be taken once and set every frame without comparing names.
-    static int StringToHash(std::string_view parameter);
+    /// A parameter's or state's name as a number, to be taken once and used every frame without comparing names.
+    static int StringToHash(std::string_view name);
     void SetFloat(int parameterHash, float value);
     void SetBool(int parameterHash, bool value) { SetFloat(parameterHash, value); }
     void SetTrigger(int parameterHash) { SetBool(parameterHash, true); }
 
     bool HasState(std::string_view state) const;
+    bool HasState(int stateHash) const;
     /// Jumps to a state; `progress` is a share of its length.
     void Play(std::string_view state, float progress = 0);
     /// Blends into a state, from its beginning.
     void CrossFade(std::string_view state, float seconds);
+    void CrossFade(int stateHash, float seconds);
     /// The state that a layer plays, or is fading into. Empty when there is no such layer.
     std::string_view CurrentState(size_t layer = 0) const;
+    /// The hash of `CurrentState`, or 0 when there is no such layer.
+    int CurrentStateHash(size_t layer = 0) const;
 
     /// Poses `model`'s bones; `pose` comes in at rest.
     void Sample(const Model& model, Pose& pose) const;
@@ -71,6 +75,8 @@ private:
     void Reset();
     Playback& Enter(int state, float fadeSeconds);
     int RequireState(std::string_view state) const;
+    /// The index of the state of that hash, or -1.
+    int StateOf(int stateHash) const;
     void Advance();
     void TakeTransition(const Playback& current);
     void AdvanceLayer(Playbacks& layer, float seconds, std::vector<AnimationEvent>& events);

@@ -79,13 +79,21 @@ TEST_F(AnimatorTest, ATriggerWaitsForItsTransitionAndAnExitForItsTimeAndConditio
     EXPECT_EQ(animator->CurrentState(), "Move");
 }
 
-TEST_F(AnimatorTest, AParameterSetByItsHashIsTheOneOfThatName) {
+TEST_F(AnimatorTest, AParameterOrStateNamedByItsHashIsTheOneOfThatName) {
     animator->SetFloat(Animator::StringToHash("Speed"), 7);
     animator->SetTrigger(Animator::StringToHash("Jump"));
     animator->SetBool(Animator::StringToHash("grounded"), false);  // No such parameter, so nothing changes.
     EXPECT_EQ(animator->GetFloat("Speed"), 7);
     EXPECT_EQ(animator->GetFloat("Jump"), 1);
     EXPECT_EQ(animator->GetFloat("Grounded"), 1);
+
+    animator->CrossFade(Animator::StringToHash("Leap"), 0);
+    EXPECT_EQ(animator->CurrentState(), "Leap");
+    EXPECT_EQ(animator->CurrentStateHash(), Animator::StringToHash("Leap"));
+    EXPECT_EQ(animator->CurrentStateHash(1), Animator::StringToHash("Free"));
+    EXPECT_EQ(animator->CurrentStateHash(2), 0);
+    EXPECT_FALSE(animator->HasState(Animator::StringToHash("leap")));
+    EXPECT_THROW(animator->CrossFade(Animator::StringToHash("leap"), 0), std::exception);
 }
 
 TEST_F(AnimatorTest, EventsReachAncestorsOnceForEachPassWithTheClipsWeight) {

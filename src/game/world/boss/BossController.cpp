@@ -36,6 +36,9 @@ void BossVFX::ActiveVfxWarning() {
 void BossController::OnCreate() {
     agent = Require<NavAgent>();
     _animator = Require<Animator>();
+    _sleepHash = Animator::StringToHash("Sleep");
+    _walkHash = Animator::StringToHash("Walk");
+    _attackHash = Animator::StringToHash("Attack");
     _bossVFX = Require<BossVFX>();
     _bossVFX->OffVfx();
     SwitchState(prepareIdleState);
@@ -60,17 +63,17 @@ void BossController::BossAttack() {
 }
 
 void BossController::PlaySleep() {
-    if (!FadeInto(*_animator, "Sleep", kLieDownSeconds)) return;
+    if (!FadeInto(*_animator, _sleepHash, kLieDownSeconds)) return;
     _bossVFX->ActiveVfxSleep();
     tween::LocalRotate(GetObject(), Euler(0, sleepYaw, 0), kLieDownSeconds);
 }
 
 void BossController::PlayWalk() {
-    if (FadeInto(*_animator, "Walk", 0.15f)) _bossVFX->ActiveVfxWarning();
+    if (FadeInto(*_animator, _walkHash, 0.15f)) _bossVFX->ActiveVfxWarning();
 }
 
 void BossController::PlayAttack() {
-    FadeInto(*_animator, "Attack", 0.1f);
+    FadeInto(*_animator, _attackHash, 0.1f);
 }
 
 }  // namespace game

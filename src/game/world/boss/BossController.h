@@ -53,6 +53,7 @@ protected:
 private:
     boss::IBossState* _currentState = nullptr;
     Ref<Animator> _animator;
+    int _sleepHash = 0, _walkHash = 0, _attackHash = 0;  ///< Of the animator's states, taken at creation.
     Ref<BossVFX> _bossVFX;
 };
 

@@ -22,10 +22,13 @@ Vec3 OnGround(Vec3 point) {
 void Opponent::OnCreate() {
     agent = Get<NavAgent>();
     _animator = GetObject().GetInChildren<Animator>();
+    _idleHash = Animator::StringToHash("Idle");
+    _walkHash = Animator::StringToHash("Walk");
+    _attackHash = Animator::StringToHash("Attack");
 }
 
-void Opponent::FadeTo(std::string_view state, float seconds) {
-    if (_animator) FadeInto(*_animator, state, seconds);
+void Opponent::FadeTo(int stateHash, float seconds) {
+    if (_animator) FadeInto(*_animator, stateHash, seconds);
 }
 
 void Opponent::PlayHitEffect() {
@@ -71,9 +74,9 @@ void PlayHitVfx(ParticleSystem& hitVfx, const Object& attackPoint) {
     hitVfx.Play();
 }
 
-bool FadeInto(Animator& animator, std::string_view state, float seconds) {
-    if (!animator.HasState(state) || animator.CurrentState() == state) return false;
-    animator.CrossFade(state, seconds);
+bool FadeInto(Animator& animator, int stateHash, float seconds) {
+    if (!animator.HasState(stateHash) || animator.CurrentStateHash() == stateHash) return false;
+    animator.CrossFade(stateHash, seconds);
     return true;
 }
 

@@ -21,9 +21,9 @@ public:
     bool IsStunned() const { return _isStunned; }
 
     // Each does nothing when the animator plays that state already, or has none of that name.
-    void PlayIdle() { FadeTo("Idle", 0.2f); }
-    void PlayWalk() { FadeTo("Walk", 0.15f); }
-    void PlayAttack() { FadeTo("Attack", 0.1f); }
+    void PlayIdle() { FadeTo(_idleHash, 0.2f); }
+    void PlayWalk() { FadeTo(_walkHash, 0.15f); }
+    void PlayAttack() { FadeTo(_attackHash, 0.1f); }
     /// Plays `hitVfx`, if there is one.
     void PlayHitEffect();
 
@@ -40,10 +40,11 @@ protected:
     Ref<Animator> _animator;
 
 private:
-    void FadeTo(std::string_view state, float seconds);
+    void FadeTo(int stateHash, float seconds);
     Routine FlyAndRecover(Vec3 throwVector);
     void RejoinNavMesh(Vec3 takeOff);
 
+    int _idleHash = 0, _walkHash = 0, _attackHash = 0;  ///< Of the animator's states, taken at creation.
     bool _isKnockback = false;
     bool _isStunned = false;
 };
@@ -52,6 +53,6 @@ private:
 void PlayHitVfx(ParticleSystem& hitVfx, const Object& attackPoint);
 
 /// Cross-fades the first layer to a state that the animator has and is not playing. Says whether it did.
-bool FadeInto(Animator& animator, std::string_view state, float seconds);
+bool FadeInto(Animator& animator, int stateHash, float seconds);
 
 }  // namespace game
