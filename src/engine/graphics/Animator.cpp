@@ -76,9 +76,8 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetFloat(int parameterHash, float value) {
     if (!_controller) return;
     const auto& parameters = _controller->parameters;
-    for (size_t index = 0; index < parameters.size(); ++index) {
-        if (parameters[index].hash == parameterHash) _parameters[index] = value;
-    }
+    const auto found = std::ranges::find(parameters, parameterHash, &AnimationController::Parameter::hash);
+    if (found != parameters.end()) _parameters[found - parameters.begin()] = value;
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
