@@ -255,7 +255,7 @@ TEST_P(FindFittingsTest, TheTeacherShowsThePrizeForThreeRightAnswersOnly) {
     EXPECT_THAT(OpenPopups(), IsEmpty());
 
     const QuestNPC& teacher = TapQuestGiver("Teacher", "MathFindPopup");
-    for (const char* title : {"Question 1", "Question 2", "Question 3"}) {
+    for (const char* title : {"Question 0", "Question 1", "Question 2"}) {
         EXPECT_THAT(Texts("MathFindPopup/title"), ElementsAre(title));
         Answer(true);
     }

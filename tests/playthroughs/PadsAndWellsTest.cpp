@@ -14,6 +14,7 @@ using namespace game;
 using content::steal::At;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class Pads : public StealTest {};
 
@@ -85,7 +86,7 @@ TEST_F(Wells, OneIsUnlockedByAdsFedAcrossARestartAndItsPrizeTakenHome) {
     EXPECT_THAT(Texts("GoldWell/Sign"), ElementsAre("Wishing Well Gold", "0/3"));
     for (const char* watched : {"0/2", "1/2"}) {
         EXPECT_FALSE(IsVisible("GoldWell/dropButton"));
-        EXPECT_THAT(Texts("GoldWell/unlockButton"), Contains(watched));
+        EXPECT_THAT(Texts("GoldWell/unlockButton"), UnorderedElementsAre("Unlock", watched));
         Tap("GoldWell/unlockButton");
         WatchAd();
     }

@@ -66,9 +66,10 @@ void AddWellButtons(WishController& well) {
     Object& buttons = kit::Node(canvas, "Buttons");
     well.dropButton = kit::Button(buttons, "dropButton", kit::Fill(), {"Throw In", "well"});
     well.unlockButton = kit::AdButton(buttons, "unlockButton", kit::Fill(), "Unlock");
-    const auto& badge =
-        kit::Plate(*well.unlockButton, "badge", kit::Around(kit::kTopRight, {-40, 0}, {130, 66}), kit::kInk);
-    well._processUnlockText = kit::Label(badge, "count", kit::Fill(6), "", {48, kit::kGoldText});
+    // The well reads its count of ads from the text under the button's third child, after its gloss and icon.
+    auto& badge = kit::Plate(*well.unlockButton, "badge", kit::Around(kit::kTopRight, {-40, 0}, {130, 66}), kit::kInk);
+    kit::Label(badge, "count", kit::Fill(6), "", {48, kit::kGoldText});
+    badge.GetObject().SetSiblingIndex(2);
 
     Object& mat = well.GetObject().AddChild("Mat", kMat);
     mat.Add<BoxCollider>(kMatSize, kUp * (kMatSize.y / 2)).AsTrigger();

@@ -24,5 +24,8 @@ void CreateSoundDataBase(BrainRootData& table);
 /// Gives each kind the first icon that is named like its template, if there is one.
 void SetIcon(BrainRootData& table, const std::vector<Sprite>& icons);
 void SetBonus(BrainRootData& table, int value, RarityBrainRoot rarity);
+/// The kinds' names are written in the table file itself, so these two leave the table as it is.
+inline void AssignNameFromTxt(BrainRootData&) {}
+inline void AssignNameFromJson(BrainRootData&) {}
 
 }  // namespace game

@@ -33,6 +33,8 @@ public:
     static Waypoints GetTopNHighestWaypoints(Waypoints list, size_t n);
     /// On the level of `center`.
     static Vec3 GetRandomAround(Vec3 center, float radius);
+    /// A bot has nothing to do when play begins; a kind of bot that has can say so here.
+    virtual void OnStartedGame() {}
 
 protected:
     void Start() override;

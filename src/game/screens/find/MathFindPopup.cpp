@@ -50,7 +50,7 @@ void MathFindPopup::UpdateContent(PrizePool prizes) {
 
 void MathFindPopup::NextQuest() {
     if (_currentQuestIndex >= MAX_QUEST) return FinishQuest();
-    txtTitle->text = fmt::format("Question {}", ++_currentQuestIndex);
+    txtTitle->text = fmt::format("Question {}", _currentQuestIndex++);  // from 0
     GenerateQuest();
     GenerateAnswers();
 }

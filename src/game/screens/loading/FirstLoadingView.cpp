@@ -43,6 +43,7 @@ void OfferAppOpenAd() {
 }  // namespace
 
 void FirstLoadingView::Start() {
+    minLoadingTime = 7;
     StartTask(Processing());
 }
 

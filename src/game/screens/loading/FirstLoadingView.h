@@ -16,7 +16,7 @@ public:
 
     Ref<ui::Image> imageProgress;
     std::string targetScene = "Playground";
-    float minLoadingTime = 7;  ///< Seconds; the early ramp takes its share of this.
+    float minLoadingTime = 4;  ///< Seconds, 7 once the view starts; the early ramp takes its share of this.
 
     // Points on the bar, 0 to 1.
     float earlyProgress = 0.4f;

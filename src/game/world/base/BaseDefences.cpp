@@ -110,6 +110,7 @@ void ProtectButton::OnTriggerExit(Collider& other) {
 }
 
 void YellowSpotController::YellowSpotUnlock(bool unLock) {
+    _unLock = unLock;
     if (!unLock) LockedText->SetActive(true);
     TimerText->SetActive(!unLock);
     LockedText->color = unLock ? kUnlockedColor : kLockedColor;

@@ -94,6 +94,7 @@ public:
     void SetIdBase(int idBase) { _idBase = idBase; }
 
 private:
+    bool _unLock = false;  ///< As last shown.
     int _idBase = 0;
 };
 

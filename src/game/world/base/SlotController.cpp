@@ -93,8 +93,17 @@ BrainRootController& SlotController::BotSteal(Object& thief) {
 }
 
 const BrainRootConfig* SlotController::GetRandomConfig() const {
-    const auto& tables = ServiceLocator::Resolve<BrainRootDataController>();
-    return tables.RandomBrainRootConfigByRare(BrainRootSource::Normal, RollRarity(_brainRootTiers));
+    return RandomBrainRootConfigByRare(RollRarity(_brainRootTiers));
+}
+
+const BrainRootConfig* SlotController::RandomBrainRootConfigByRare(RarityBrainRoot rarity) {
+    return ServiceLocator::Resolve<BrainRootDataController>().RandomBrainRootConfigByRare(BrainRootSource::Normal,
+                                                                                          rarity);
+}
+
+std::vector<const BrainRootConfig*> SlotController::GetBrainRootConfigsByRare(RarityBrainRoot rarity) {
+    return ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfigsByRare(BrainRootSource::Normal,
+                                                                                        rarity);
 }
 
 Prefab SlotController::GetBrainRootPrefab(int id) {

@@ -57,6 +57,10 @@ public:
     void SpawnBrainRootForSlotNpc();
     /// A normal kind of a rarity drawn by the weights; null when there is none.
     const BrainRootConfig* GetRandomConfig() const;
+    static RarityBrainRoot ConvertRarityBrainRoot(int index) { return game::ConvertRarityBrainRoot(index); }
+    /// One normal kind of that rarity, each as likely as the next; null when there is none.
+    static const BrainRootConfig* RandomBrainRootConfigByRare(RarityBrainRoot rarity);
+    static std::vector<const BrainRootConfig*> GetBrainRootConfigsByRare(RarityBrainRoot rarity);
     static Prefab GetBrainRootPrefab(int id);
 
     /// A record of an unknown kind is skipped, and a level outside the table becomes the nearest one.

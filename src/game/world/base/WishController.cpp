@@ -7,6 +7,7 @@
 #include "game/core/Events.h"
 #include "game/core/Popups.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/BrainRootDataController.h"
 #include "game/data/PlayerDataController.h"
 #include "game/modes/steal/StealModeManager.h"
 #include "game/monetization/Extensions.h"
@@ -28,6 +29,7 @@ void WishController::Start() {
     unlockButton->onPointerUp.Connect(*this, &WishController::OnClickUnlock);
     ShowProcessWish();
     ShowTitleText();
+    InitUiComponents();
     RefreshUnlockState();
     dropButton->SetActive(false);
     Subscribe<Events::ActiveUiWishingWellEvent>([this] { ActiveUi(true); });
@@ -50,7 +52,8 @@ void WishController::ShowTitleText() {
 void WishController::RefreshUnlockState() {
     dropButton->SetActive(IsUnlocked());
     unlockButton->SetActive(!IsUnlocked());
-    _processUnlockText->text = fmt::format("{}/{}", WishProgress().GetProcessUnlockWish(_typeWish), amountUnlock);
+    if (_processUnlockText)
+        _processUnlockText->text = fmt::format("{}/{}", WishProgress().GetProcessUnlockWish(_typeWish), amountUnlock);
 }
 
 void WishController::ActiveUi(bool active) {
@@ -92,6 +95,19 @@ void WishController::DropButton() {
         ActiveUi(false);
     }
     ShowProcessWish();
+}
+
+void WishController::InitUiComponents() {
+    const auto& children = unlockButton->GetObject().Children();
+    if (children.size() > 2) _processUnlockText = children[2]->GetInChildren<ui::Text>(Inactive::Include);
+}
+
+const BrainRootConfig* WishController::RandomBrainRootConfigByRare(RarityBrainRoot rarity) const {
+    return ServiceLocator::Resolve<BrainRootDataController>().RandomBrainRootConfigByRare(SourceOf(_typeWish), rarity);
+}
+
+std::vector<const BrainRootConfig*> WishController::GetBrainRootConfigsByRare(RarityBrainRoot rarity) const {
+    return ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfigsByRare(SourceOf(_typeWish), rarity);
 }
 
 const BrainRootConfig* WishController::GetRandomConfig() const {

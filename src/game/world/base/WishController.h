@@ -29,11 +29,17 @@ public:
     void SpawnBrainRoot();
     /// A kind of the well's variant, of a rarity drawn by the weights.
     const BrainRootConfig* GetRandomConfig() const;
+    static RarityBrainRoot ConvertRarityBrainRoot(int index) { return game::ConvertRarityBrainRoot(index); }
+    /// One of the well's variant of that rarity, each as likely as the next; null when there is none.
+    const BrainRootConfig* RandomBrainRootConfigByRare(RarityBrainRoot rarity) const;
+    std::vector<const BrainRootConfig*> GetBrainRootConfigsByRare(RarityBrainRoot rarity) const;
 
     void ActiveUi(bool active);
     void ShowProcessWish();
     void ShowTitleText();
     void RefreshUnlockState();
+    /// Finds the count of ads watched: the text under the unlock button's third child.
+    void InitUiComponents();
 
 protected:
     void Start() override;
