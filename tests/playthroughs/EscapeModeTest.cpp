@@ -314,7 +314,7 @@ TEST_F(EscapeMode, SpeedBoughtWithCoinsAndAnAdIsFeltAndSurvivesACrash) {
     EXPECT_EQ(Coins(), 0);
     Tap("Gain10/adButton");
     WatchAd();
-    EXPECT_THAT(Texts("Gain5"), ElementsAre("Gain5 Speed", "12", "17", "18K", "Free"));
+    EXPECT_THAT(Texts("Gain5"), ElementsAre("Gain5 Speed", "12", "17", "18000", "Free"));
     EXPECT_THAT(ReadFile(DataFolder() + "/analytics.jsonl"), HasSubstr(R"("gain_10_speed":"10")"));
 
     KillAndRestart();

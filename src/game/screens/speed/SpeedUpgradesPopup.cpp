@@ -23,7 +23,7 @@ void UI_SpeedUpgradeElement::UpdateUpgradeSpeed() {
     txtCurrentSpeed->text = std::to_string(number);
     txtNextSpeed->text = fmt::format("{}", config.speedGain + static_cast<float>(number));
     cost = config.CostAt(number);
-    txtCost->text = Utilities::Format(static_cast<int64_t>(cost));
+    txtCost->text = Utilities::Format(cost);
 }
 
 void UI_SpeedUpgradeElement::OpenWithCoin() {
