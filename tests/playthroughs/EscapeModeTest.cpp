@@ -1,6 +1,8 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -212,6 +214,23 @@ TEST_F(EscapeMode, SheltersAndTheBeachAreOutOfTheWavesReach) {
         Until([&] { return !wave->IsActive(); }, 5, "the end of the wave");
         EXPECT_LT(Distance(RequirePlayer().Position(), refuge), 0.5f);
     }
+}
+
+TEST_F(EscapeMode, AWaveIsSeenThroughWhileAnyOfItWashesOverTheCamera) {
+    PlayCalm();
+    Warp(OnLane(ZoneStart(1)));
+    Look(0, 14);
+    const Ref<TsunamiModel> wave = SendWave();
+    const auto& water = wave->GetObject().Find("Look")->Require<ModelRenderer>();
+    int inside = 0;
+    while (wave->IsActive() && wave->Position().z < Camera::Main()->Position().z + 80) {
+        Step();
+        const Bounds drawn = water.GetModel()->meshes.LooseBounds().Transformed(water.GetObject().WorldMatrix());
+        if (drawn.DistanceTo(Camera::Main()->Position()) > 0) continue;
+        ++inside;
+        EXPECT_LE(water.material.tint.a, 0.25f) << "at " << wave->Position().z;
+    }
+    EXPECT_GT(inside, 0);
 }
 
 TEST_F(EscapeMode, TheShieldThatIsOfferedAtTheHitSavesPlayerAndBrainrot) {

@@ -7,6 +7,7 @@
 #include "content/world/Effects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
@@ -59,10 +60,12 @@ class WaveVeil : public Component {
 
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
-        if (!camera) return;
-        const Bounds body{Position() - Vec3(kLaneHalfWidth, 0, 30), Position() + Vec3(kLaneHalfWidth, 50, 8)};
+        auto& water = Require<ModelRenderer>();
+        if (!camera || !water.GetModel()) return;
+        // The crest and the foam in front of it reach well ahead of the body that strikes.
+        const Bounds body = water.GetModel()->meshes.LooseBounds().Transformed(GetObject().WorldMatrix());
         const float solidity = Clamp01((body.DistanceTo(camera->Position()) - kClearAt) / (kSolidAt - kClearAt));
-        Require<ModelRenderer>().material.tint.a = Lerp(kThinnest, 1.f, solidity);
+        water.material.tint.a = Lerp(kThinnest, 1.f, solidity);
     }
 };
 
