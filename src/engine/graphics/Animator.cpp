@@ -167,20 +167,27 @@ void Animator::TakeTransition(const Playback& current) {
     }
 }
 
+float Animator::SecondsOf(int state) const {
+    const auto mix = MixOf(*_controller, state, _parameters);
+    const float length = mix[0].clip ? Lerp(mix[0].clip->seconds, mix[1].clip->seconds, mix[1].weight) : 1;
+    const auto& entry = _controller->states[state];
+    return length / (entry.speedParameter < 0 ? entry.speed : _parameters[entry.speedParameter]);
+}
+
+float Animator::StateSeconds(std::string_view state) const {
+    return SecondsOf(RequireState(state));
+}
+
 void Animator::AdvanceLayer(Playbacks& layer, float seconds, std::vector<AnimationEvent>& events) {
     float uncovered = 1;
     auto playback = layer.end();
     while (uncovered > 0 && playback != layer.begin()) {
         --playback;
         if (playback->fade < 1) playback->fade = Clamp01(playback->fade + seconds / playback->fadeSeconds);
-        const auto& state = _controller->states[playback->state];
-        const auto mix = MixOf(*_controller, playback->state, _parameters);
-        const float length = mix[0].clip ? Lerp(mix[0].clip->seconds, mix[1].clip->seconds, mix[1].weight) : 1;
-        const float rate = state.speedParameter < 0 ? state.speed : _parameters[state.speedParameter];
         const float from = playback->progress;
-        playback->progress += seconds * rate / length;
+        playback->progress += seconds / SecondsOf(playback->state);
 
-        for (const auto& [clip, weight] : mix) {
+        for (const auto& [clip, weight] : MixOf(*_controller, playback->state, _parameters)) {
             if (weight <= 0) continue;
             for (const auto& event : clip->events) {
                 if (!Passes(event.time, from, playback->progress, clip->loop)) continue;

@@ -48,6 +48,8 @@ public:
     /// Blends into a state, from its beginning.
     void CrossFade(std::string_view state, float seconds);
     void CrossFade(int stateHash, float seconds);
+    /// How long one play of a state takes, at the state's own speed and the present parameters.
+    float StateSeconds(std::string_view state) const;
     /// The state that a layer plays, or is fading into. Empty when there is no such layer.
     std::string_view CurrentState(size_t layer = 0) const;
     /// The hash of `CurrentState`, or 0 when there is no such layer.
@@ -79,6 +81,7 @@ private:
     int StateOf(int stateHash) const;
     void Advance();
     void TakeTransition(const Playback& current);
+    float SecondsOf(int state) const;
     void AdvanceLayer(Playbacks& layer, float seconds, std::vector<AnimationEvent>& events);
 
     const AnimationController* _controller = nullptr;

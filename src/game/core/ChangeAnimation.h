@@ -4,10 +4,10 @@
 
 namespace game::ChangeAnimation {
 
-/// Blends briefly into a state; does nothing for an absent animator.
+/// Blends into a state over a tenth of its length; does nothing for an absent animator.
 inline void Play(const engine::Ref<engine::Animator>& animator, std::string_view animName) {
-    constexpr float kBlendSeconds = 0.1f;
-    if (animator) animator->CrossFade(animName, kBlendSeconds);
+    constexpr float kBlendShare = 0.1f;
+    if (animator) animator->CrossFade(animName, kBlendShare * animator->StateSeconds(animName));
 }
 
 }  // namespace game::ChangeAnimation

@@ -1,17 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "game/core/AssetLoader.h"
+#include "game/core/ChangeAnimation.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/GameSingleton.h"
 #include "game/core/LookatCamera.h"
 #include "game/core/SimpleViewController.h"
 #include "game/core/Utilities.h"
 #include "game/screens/loading/LoadingTextEffects.h"
-#include "support/EngineTest.h"
+#include "support/AssetTest.h"
 
 namespace test {
 namespace {
@@ -124,6 +127,35 @@ TEST_F(CoreTest, WaveLiftsItsLabelAndLeavesItThere) {
         ASSERT_GE(label.LocalPosition().y, height - 1e-4f) << Time::Now();
     }
     EXPECT_EQ(label.LocalPosition(), Vec3(3, 10, 0));
+}
+
+class ChangeAnimationTest : public AssetTest {};
+
+TEST_F(ChangeAnimationTest, BlendsOverATenthOfTheStatesLengthAtItsSpeed) {
+    WriteModel("bob", "bone body root 0,1,0\nbox 0,1,0 1,2,1 #ffffff");
+    WriteController("bob", R"(
+        clip stand 1 loop
+        move body 0=0,0,4
+        clip rise 1
+        move body 0=0,0,0 1=0,10,0
+        state Stand stand
+        state Rise rise
+        state QuickRise rise speed=2)");
+    ChangeAnimation::Play({}, "Rise");  // No animator: nothing happens.
+    for (const auto& [state, seconds] : {std::pair{"Rise", 1.f}, std::pair{"QuickRise", 0.5f}}) {
+        Object& figure = Object::Create("figure");
+        auto& renderer = figure.Add<ModelRenderer>("bob");
+        renderer.Bone("body");
+        auto& animator = figure.Add<Animator>("bob");
+        EXPECT_FLOAT_EQ(animator.StateSeconds(state), seconds);
+        ChangeAnimation::Play(animator, state);
+        EXPECT_EQ(animator.CurrentState(), state);
+        RunFor(0.05f * seconds);
+        EXPECT_GT(renderer.Bone("body").Position().z, 1) << state << " is half way into its blend";
+        RunFor(0.06f * seconds);
+        EXPECT_NEAR(renderer.Bone("body").Position().z, 0, 0.01f) << state << " has blended in";
+        figure.Destroy();
+    }
 }
 
 class AssetLoaderTest : public EngineTest {
