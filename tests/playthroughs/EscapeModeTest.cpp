@@ -1,7 +1,6 @@
 #include "content/escape/EscapeLayout.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Button.h"
@@ -225,8 +224,7 @@ TEST_F(EscapeMode, AWaveIsSeenThroughWhileAnyOfItWashesOverTheCamera) {
     int inside = 0;
     while (wave->IsActive() && wave->Position().z < Camera::Main()->Position().z + 80) {
         Step();
-        const Bounds drawn = water.GetModel()->meshes.LooseBounds().Transformed(water.GetObject().WorldMatrix());
-        if (drawn.DistanceTo(Camera::Main()->Position()) > 0) continue;
+        if (water.WorldBounds().DistanceTo(Camera::Main()->Position()) > 0) continue;
         ++inside;
         EXPECT_LE(water.material.tint.a, 0.25f) << "at " << wave->Position().z;
     }

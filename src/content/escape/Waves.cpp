@@ -7,7 +7,6 @@
 #include "content/world/Effects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
@@ -63,7 +62,7 @@ class WaveVeil : public Component {
         auto& water = Require<ModelRenderer>();
         if (!camera || !water.GetModel()) return;
         // The crest and the foam in front of it reach well ahead of the body that strikes.
-        const Bounds body = water.GetModel()->meshes.LooseBounds().Transformed(GetObject().WorldMatrix());
+        const Bounds body = water.WorldBounds();
         const float solidity = Clamp01((body.DistanceTo(camera->Position()) - kClearAt) / (kSolidAt - kClearAt));
         water.material.tint.a = Lerp(kThinnest, 1.f, solidity);
     }

@@ -104,6 +104,10 @@ void ModelRenderer::ReadBoneObjects() {
     }
 }
 
+Bounds ModelRenderer::WorldBounds() const {
+    return _model ? _model->meshes.LooseBounds().Transformed(GetObject().WorldMatrix()) : Bounds{};
+}
+
 void ModelRenderer::Draw(DrawList& list) {
     if (!_model || _model->meshes.Parts().empty() || material.tint.a <= 0) return;
     const Mat4 world = GetObject().WorldMatrix();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Pose.h"
 #include "engine/graphics/SightFade.h"
@@ -27,6 +28,8 @@ public:
     void SetModel(const std::string& key);
     /// Null without a model.
     const Model* GetModel() const { return _model; }
+    /// The box that its drawing keeps within, idle motions included, in the world; empty without a model.
+    Bounds WorldBounds() const;
 
     /// The object that sits at a bone's pivot and moves with it; at rest its axes are the model's. It is made on first
     /// use, under the objects of the bone's ancestors. Throws for an unknown bone.
