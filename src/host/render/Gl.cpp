@@ -98,9 +98,6 @@ int Program::Location(const char* name) const {
 void Program::Set(const char* name, float value) const {
     glUniform1f(Location(name), value);
 }
-void Program::Set(const char* name, engine::Vec2 value) const {
-    glUniform2fv(Location(name), 1, &value.x);
-}
 void Program::Set(const char* name, engine::Vec3 value) const {
     glUniform3fv(Location(name), 1, &value.x);
 }

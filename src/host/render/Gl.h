@@ -54,7 +54,6 @@ public:
     void Use() const;
     /// These set a uniform of the program in use.
     void Set(const char* name, float value) const;
-    void Set(const char* name, engine::Vec2 value) const;
     void Set(const char* name, engine::Vec3 value) const;
     void Set(const char* name, engine::Vec4 value) const;
     void Set(const char* name, const engine::Mat4& value) const;
