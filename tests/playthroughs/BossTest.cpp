@@ -107,6 +107,29 @@ TEST_F(Boss, SleepsUntilATheftKnocksTheLootAwayAndGoesBackToBed) {
     EXPECT_TRUE(IsAsleep()) << "the old theft is forgotten";
 }
 
+TEST_F(Boss, NoOneWalksIntoItWhileItSleepsOnItsBedButOnceAwakeTheBedIsFree) {
+    Begin();
+    UntilAsleep();
+    const Vec3 bed = Find("BossBed").Position();
+    const auto onTheBed = [&] {
+        const Vec3 offset = RequirePlayer().Position() - bed;
+        return std::abs(offset.x) < 5 && std::abs(offset.z) < 7.5f;
+    };
+    for (const Vec3 side : {Vec3(0, 0, 12), Vec3(9, 0, 0), Vec3(-9, 0, 3)}) {
+        Warp(bed + side);
+        Walk(bed, 3);
+        EXPECT_FALSE(onTheBed()) << "from " << side.x << ", " << side.z;
+        EXPECT_TRUE(IsAsleep());
+    }
+
+    RequirePlayer().UseShield(30);
+    boss->KipNap = true;
+    Until([this] { return !IsAsleep(); }, 1, "the waking");
+    Wait(1);
+    Walk(bed, 3);
+    EXPECT_TRUE(onTheBed());
+}
+
 TEST_F(Boss, OffersTheShieldWhenItIsDueAndIsKeptOffByIt) {
     Begin(20);
     Wait(20);

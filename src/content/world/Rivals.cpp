@@ -20,6 +20,9 @@ using namespace game;
 
 constexpr int kRivalModels = 4;
 constexpr float kMattressHeight = 1.1f;
+constexpr Vec3 kMattress{10, kMattressHeight, 15};
+/// Higher than anyone jumps, so that no one lands on it.
+constexpr float kSleeperHeight = 24;
 
 // The boss hits a runner only while it skids after them, so these two decide together who gets away.
 constexpr float kBossSpeed = 19;
@@ -45,7 +48,22 @@ class BedClearer : public Component {
     }
 };
 
-void AddBed(Vec3 position) {
+/// Keeps everyone off the bed while the boss sleeps on it, so that no one walks into it. It stands only then, so it is
+/// no part of the way by which the boss walks back to bed, and it never comes up around a player: the boss lies
+/// down only while the player is out of the play area.
+class SleeperOnTheBed : public Component {
+public:
+    Ref<BossController> boss;
+    Ref<Object> body;
+
+protected:
+    void Update() override {
+        const bool asleep = boss && boss->CurrentState() == &boss->idleState;
+        if (body && body->IsActiveSelf() != asleep) body->SetActive(asleep);
+    }
+};
+
+Object& AddBed(Vec3 position) {
     MapBuilder bed(Object::Create("BossBed", position));
     const auto rug = [&](float width, float height, uint32_t color) {
         bed.Decor({.form = Form::Cylinder, .size = {width, height, width}, .color = Color::Hex(color), .sides = 20});
@@ -56,11 +74,12 @@ void AddBed(Vec3 position) {
     MapBuilder frame(bed.root.AddChild("Frame"));
     frame.scenery.seenThroughInSight = true;
     frame.scenery.AddModel("props/boss_bed");
-    bed.Block({0, kMattressHeight / 2, 0}, {10, kMattressHeight, 15});
+    bed.Block({0, kMattressHeight / 2, 0}, kMattress);
     bed.Boundary({0, 3, -7.5f}, {10, 6, 0.7f});
     Object& clearing = bed.root.AddChild("Clearing");
     clearing.Add<BoxCollider>(Vec3(13, 8, 19), Vec3(0, 4, 0)).AsTrigger();
     clearing.Add<BedClearer>();
+    return bed.root;
 }
 
 ParticleSettings Snores() {
@@ -95,7 +114,7 @@ void AddPatrolArea(Vec3 a, Vec3 b) {
 }
 
 void AddBoss(Vec3 position) {
-    AddBed(position);
+    Object& bed = AddBed(position);
     const Vec3 play{0.6f, 0, 0.6f};
     AddAreaMarker<BossAreaSleep>("SleepArea", position - play, position + play);
 
@@ -118,6 +137,14 @@ void AddBoss(Vec3 position) {
     boss.audioSource = body.Add<AudioSource>();
     boss.audioSource->fullDistance = 45;
     boss.audioSource->silentDistance = 110;
+
+    Object& sleeper = bed.AddChild("Sleeper", kUp * (kMattressHeight + kSleeperHeight / 2));
+    sleeper.layer = layers::kBoundary;
+    sleeper.Add<BoxCollider>(Vec3(kMattress.x, kSleeperHeight, kMattress.z));
+    sleeper.SetActive(false);
+    auto& watch = bed.Add<SleeperOnTheBed>();
+    watch.boss = boss;
+    watch.body = sleeper;
 }
 
 }  // namespace content
