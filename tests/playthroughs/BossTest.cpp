@@ -70,6 +70,7 @@ protected:
 
 TEST_F(Boss, ABrainrotThatFallsOnTheBedEndsUpBesideIt) {
     Begin();
+    UntilAsleep();
     const Vec3 bed = Find("BossBed").Position();
     const BrainRootController& brainrot = SpawnBrainrot(bed + Vec3(-1, 2.5f, 3));
     Wait(1);
