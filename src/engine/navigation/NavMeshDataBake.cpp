@@ -17,6 +17,9 @@ constexpr float kHeightError = 0.75f;
 constexpr int kSmallestIslandCells = 6;
 constexpr int kMergedRegionCells = 400;
 constexpr int kPolygonCorners = 6;
+/// A triangle whose plan lies this much farther from a column than a cell's half width is passed over without feeling
+/// for it; feeling counts smaller gaps as touching.
+constexpr float kNearMiss = 0.01f;
 
 template <class T>
 std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*)) {
@@ -25,6 +28,25 @@ std::unique_ptr<T, void (*)(T*)> Own(T* made, void (*release)(T*)) {
 
 void Check(bool succeeded) {
     if (!succeeded) throw std::runtime_error("a navigation tile is too intricate to bake");
+}
+
+float SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float length2 = glm::dot(along, along);
+    const float t = length2 > 0 ? std::clamp(glm::dot(point - a, along) / length2, 0.f, 1.f) : 0.f;
+    return glm::length(point - (a + along * t));
+}
+
+/// How far a point of the ground plan lies from the plan of a triangle: zero inside it.
+float PlanDistance(Vec2 point, const physics::Triangle& triangle) {
+    const Vec2 a{triangle[0].x, triangle[0].z}, b{triangle[1].x, triangle[1].z}, c{triangle[2].x, triangle[2].z};
+    const auto side = [point](Vec2 from, Vec2 to) {
+        const Vec2 edge = to - from, off = point - from;
+        return edge.x * off.y - edge.y * off.x;
+    };
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return 0;
+    return std::min({SegmentDistance(point, a, b), SegmentDistance(point, b, c), SegmentDistance(point, c, a)});
 }
 
 /// Turns shapes into the solid columns of a heightfield. Recast's own way takes surfaces, and would find floor to walk
@@ -67,6 +89,10 @@ private:
     void MeasureColumn(int x, int z, const Tile::Piece& piece, bool walkable) {
         const float radius = _field.cs / 2;
         const Vec3 centre = Flat(Origin() + Vec3(x + 0.5f, 0, z + 0.5f) * _field.cs);
+        // A ball that comes down the column meets a triangle only where its plan comes near; most of a slanting
+        // triangle's bounds lie beside it.
+        const auto* triangle = std::get_if<physics::Triangle>(&piece.shape);
+        if (triangle && PlanDistance({centre.x, centre.z}, *triangle) > radius + kNearMiss) return;
         const Bounds around = piece.bounds.Grown(_field.cs);
         const auto top = Cast({centre + kUp * around.max.y, -kUp}, radius, around.Size().y, piece.shape);
         if (!top) return;
