@@ -21,6 +21,29 @@ constexpr float kNarrowestOccluder = 1.5f;
 constexpr float kBodyUnderSight = 4;
 constexpr float kBodyBesideSight = 0.5f;
 
+/// What stands beside a following camera and reaches the height of its eye is seen through by how near it comes, so
+/// that a pillar or a tree that the camera passes does not fill the picture. It is whole from this far...
+constexpr float kBesideEyeWhole = 3.5f;
+/// ...and as faint as what is in the way from this near.
+constexpr float kBesideEyeFaint = 1.5f;
+/// How far above or below the eye it has to reach: floors and low walls stay whole.
+constexpr float kBesideEyeReach = 1;
+/// Opacities are rounded to these steps, so that what fades together takes one draw call.
+constexpr float kBesideEyeSteps = 10;
+
+/// The opacity of a part for standing beside a following camera: 1 where it does not.
+float BesideEyeOpacity(const DrawList& list, const Bounds& bounds) {
+    const Vec3 eye = list.view.eye;
+    if (!list.view.Follows() || bounds.min.y > eye.y + kBesideEyeReach || bounds.max.y < eye.y - kBesideEyeReach) {
+        return 1;
+    }
+    if (bounds.DistanceTo(list.view.focus) == 0) return 1;
+    const float nearness = (bounds.DistanceTo(eye) - kBesideEyeFaint) / (kBesideEyeWhole - kBesideEyeFaint);
+    if (nearness >= 1) return 1;
+    const float opacity = glm::mix(kSeenThrough, 1.f, std::max(nearness, 0.f));
+    return std::min(std::round(opacity * kBesideEyeSteps) / kBesideEyeSteps, 1 - 1 / kBesideEyeSteps);
+}
+
 /// A box that lies wholly inside an opaque part.
 struct Occluder {
     Mat4 box;
@@ -181,6 +204,7 @@ void Scenery::Occlude(DrawList& list) {
         for (const Occluder& occluder : chunk.occluders) {
             if (openings[occluder.group] > 0) continue;
             const Bounds bounds = occluder.bounds.Transformed(world);
+            if (BesideEyeOpacity(list, bounds) < 1) continue;
             if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
             if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
         }
@@ -196,6 +220,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
     struct Draw {
         uint32_t group;  ///< 0 for all that is whole.
         size_t level;
+        float opacity;  ///< Below 1 beside the eye.
         std::vector<uint32_t> parts;
     };
     std::vector<Draw> draws;
@@ -206,15 +231,19 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
         if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
         const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
         const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
-        auto draw = std::ranges::find_if(draws, [&](const Draw& d) { return d.group == group && d.level == level; });
-        if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, {}});
+        const float opacity = BesideEyeOpacity(list, bounds);
+        auto draw = std::ranges::find_if(
+            draws, [&](const Draw& d) { return d.group == group && d.level == level && d.opacity == opacity; });
+        if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, opacity, {}});
         draw->parts.push_back(part);
     }
-    std::ranges::sort(draws, {}, [](const Draw& draw) { return std::pair(draw.group, draw.level); });
+    std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple(draw.group, draw.level, draw.opacity); });
     for (Draw& draw : draws) {
         // The widest floors come last, since smaller ones lie on them.
+        Material faded = material;
+        faded.tint.a *= draw.opacity;
         list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[draw.level]),
-                               .material = material,
+                               .material = faded,
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
                                .parts = std::move(draw.parts),

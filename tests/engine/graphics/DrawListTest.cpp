@@ -305,6 +305,29 @@ TEST_F(DrawListTest, ALowWallIsSeenThroughWhileItHidesTheBodyUnderTheFocus) {
     }
 }
 
+TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItComes) {
+    const struct {
+        Vec3 position, size;
+        float opacity;
+    } cases[] = {
+        {{1, 0, 1}, {1, 8, 1}, kSeenThrough},  // A pillar at the camera's side.
+        {{2.5f, 0, 2}, {1, 8, 1}, 0.7f},       // Farther off, less faint.
+        {{6, 0, 12}, {1, 8, 1}, 1},            // Beside the way on.
+        {{0.5f, -2, 2.5f}, {1, 1.6f, 1}, 1},   // A low wall, under the eye.
+        {{0, 0, 0}, {4, 8, 70}, 1},            // What holds the focus.
+    };
+    for (const auto& [position, size, opacity] : cases) {
+        Object& part = Object::Create("part");
+        part.Add<Scenery>().Add({.position = position, .size = size, .bevel = 0});
+        camera.focus = Vec3(0, 0, 30);
+        EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, opacity, 0.051f) << position.x << ", " << position.z;
+        camera.focus = std::nullopt;
+        EXPECT_EQ(Seen().meshes.at(0).material.tint.a, 1) << "a camera that follows nothing";
+        part.Destroy();
+        Step();
+    }
+}
+
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     camera.focus = Vec3(0, 0, 30);
     const struct {
