@@ -153,6 +153,7 @@ void FindKit::Exhibit(Vec3 position, float yaw) {
     // As scenery it stands still, and in stone it is not taken for one that can be found.
     auto& statue = exhibit.AddChild("Statue", {0, 3, 0}).Add<Scenery>();
     statue.AddModel(subject.model, {.scale = Vec3(1.2f)});
+    statue.seenThroughInSight = true;  // The camera passes it on the way to the quizzes.
     statue.material.coat = Color::Hex(0xe9e4da, 0.45f);
     kit::Sign(exhibit, "plaque", {0, 12.6f, 0}, subject.Name, kit::kOrange, {.size = {620, 130}, .width = 12});
 }
