@@ -147,13 +147,18 @@ void FindKit::Worker(Vec3 position, float yaw) {
 void FindKit::Exhibit(Vec3 position, float yaw) {
     const BrainRootConfig& subject = ConfigOf(PrizesOf(_manager).worker);
     Object& exhibit = Object::Create("Exhibit", position).SetYaw(yaw);
-    AddFittingModel(exhibit, "props/statue_pedestal", 4.6f);
     _fittings.Block(position + kUp * 1.5f, {6, 3, 6}, {0, yaw, 0});
     _fittings.Boundary(position + kUp * 6.f, {3, 6, 3});
+    // The camera passes it on the way to the quizzes, so it is seen through while it is in the way.
+    auto& pedestal = exhibit.Add<Scenery>();
+    pedestal.AddModel("props/statue_pedestal", {.shadowRadius = 4.6f});
+    pedestal.drawDistance = kFittingRange;
+    pedestal.seenThroughInSight = true;
+    pedestal.inSightByParts = true;  // It hides the body under the line of sight, not the head.
     // As scenery it stands still, and in stone it is not taken for one that can be found.
     auto& statue = exhibit.AddChild("Statue", {0, 3, 0}).Add<Scenery>();
     statue.AddModel(subject.model, {.scale = Vec3(1.2f)});
-    statue.seenThroughInSight = true;  // The camera passes it on the way to the quizzes.
+    statue.seenThroughInSight = true;
     statue.material.coat = Color::Hex(0xe9e4da, 0.45f);
     kit::Sign(exhibit, "plaque", {0, 12.6f, 0}, subject.Name, kit::kOrange, {.size = {620, 130}, .width = 12});
 }
