@@ -23,9 +23,9 @@ constexpr float kBodyBesideSight = 0.5f;
 
 /// What stands beside a following camera and reaches the height of its eye is seen through by how near it comes, so
 /// that a pillar or a tree that the camera passes does not fill the picture. It is whole from this far...
-constexpr float kBesideEyeWhole = 3.5f;
+constexpr float kBesideEyeWhole = 5;
 /// ...and as faint as what is in the way from this near.
-constexpr float kBesideEyeFaint = 1.5f;
+constexpr float kBesideEyeFaint = 2;
 /// How far above or below the eye it has to reach: floors and low walls stay whole.
 constexpr float kBesideEyeReach = 1;
 /// Opacities are rounded to these steps, so that what fades together takes one draw call.

@@ -311,7 +311,7 @@ TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItCo
         float opacity;
     } cases[] = {
         {{1, 0, 1}, {1, 8, 1}, kSeenThrough},  // A pillar at the camera's side.
-        {{2.5f, 0, 2}, {1, 8, 1}, 0.7f},       // Farther off, less faint.
+        {{3.5f, 0, 3}, {1, 8, 1}, 0.8f},       // Farther off, less faint.
         {{6, 0, 12}, {1, 8, 1}, 1},            // Beside the way on.
         {{0.5f, -2, 2.5f}, {1, 1.6f, 1}, 1},   // A low wall, under the eye.
         {{0, 0, 0}, {4, 8, 70}, 1},            // What holds the focus.
