@@ -19,6 +19,8 @@ public:
     std::optional<Color> clearColor;
     /// The point that it looks at, from which fog is measured; its own position when there is none.
     std::optional<Vec3> focus;
+    /// The figure that it follows, which stays whole in its sight with all that it holds; none when it follows none.
+    Ref<Object> followed;
     /// With a name it draws into the texture that `Sprite::FromCamera` shows, in daylight and without fog.
     std::string targetTexture;
     Vec2 targetSize{512, 512};  ///< Pixels of that texture.

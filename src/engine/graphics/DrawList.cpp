@@ -29,7 +29,8 @@ DrawList DrawList::Of(const Camera& camera) {
                    .eye = camera.Position(),
                    .rotation = camera.GetObject().Rotation(),
                    .focus = camera.focus.value_or(camera.Position()),
-                   .zoom = camera.Projection()[1][1]});
+                   .zoom = camera.Projection()[1][1],
+                   .followed = camera.followed ? &camera.followed->Root() : nullptr});
     list.clearColor = camera.clearColor;
     if (camera.targetTexture.empty()) list.settings = RenderSettings::Current();
     for (const auto pass : {&Drawable::Occlude, &Drawable::Draw}) {
@@ -50,6 +51,17 @@ bool DrawList::CrossesSight(const Bounds& bounds) const {
     constexpr float kReachOfSight = 2;  ///< Half the width of a figure, and some.
     const float length = Distance(view.eye, view.focus);
     return length > 0 && bounds.Grown(kReachOfSight).IsPiercedBy({view.eye, (view.focus - view.eye) / length}, length);
+}
+
+bool DrawList::HidesFollowedBody(const Bounds& bounds) const {
+    constexpr float kMargin = 0.3f;
+    if (!view.Follows()) return false;
+    const Bounds grown = bounds.Grown(kMargin);
+    return std::ranges::any_of(std::array{0.f, kSightHoleUnderFocus}, [&](float under) {
+        const Vec3 body = view.focus - kUp * under;
+        const float length = Distance(view.eye, body);
+        return length > 0 && grown.IsPiercedBy({view.eye, (body - view.eye) / length}, length);
+    });
 }
 
 bool DrawList::Sees(const Bounds& bounds) const {

@@ -25,6 +25,8 @@ struct Viewpoint {
     Quat rotation = kNoRotation;
     Vec3 focus{};    ///< What a following camera looks at; the eye itself for one that follows nothing.
     float zoom = 1;  ///< Half picture heights that one unit covers at a distance of one.
+    /// The root object of the figure that a following camera follows, when it knows it.
+    const Object* followed = nullptr;
 
     /// Whether the picture follows something, so that what stands between the eye and the focus is seen through.
     bool Follows() const { return focus != eye; }
@@ -81,6 +83,9 @@ public:
     /// Whether `bounds` come within reach of the line from the eye to the focus, so that what they hold may hide the
     /// body around the focus that a following camera looks at. Never, for a camera without a focus.
     bool CrossesSight(const Bounds& bounds) const;
+    /// Whether `bounds` stand before the followed body itself, between the eye and the focus or the middle of the body
+    /// under it, so that they hide it even though they stand right beside it. Never, for a camera without a focus.
+    bool HidesFollowedBody(const Bounds& bounds) const;
     float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
 
     void AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail, const Material& material = {},

@@ -189,23 +189,40 @@ TEST_F(DrawListTest, AFigureFadesAsAFollowingCameraIsPushedIntoIt) {
 
 TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     camera.focus = Vec3(0, 0, 30);
+    camera.followed = Object::Create("player", {0, -4, 30});
     const struct {
         Vec3 position;
         bool seenThrough;
     } cases[] = {
-        {{0, 0, 15}, true},     // In the way.
-        {{3.5f, 1, 20}, true},  // Near enough to the line of sight to hide a body that lies around the focus.
-        {{7, 0, 15}, false},    // Beside it.
-        {{0, 0, 40}, false},    // Behind what is followed.
-        {{0, 0, 31}, false},    // At the focus, as what the followed figure holds.
+        {{0, 0, 15}, true},      // In the way.
+        {{3.5f, 1, 20}, true},   // Near enough to the line of sight to hide a body that lies around the focus.
+        {{7, 0, 15}, false},     // Beside it.
+        {{0, 0, 40}, false},     // Behind what is followed.
+        {{0, 0, 31}, true},      // At the focus, over the followed body.
+        {{0, 0, 27}, true},      // Right before the followed body.
+        {{0, -3, 27}, true},     // Before the middle of it.
+        {{3.5f, 0, 29}, false},  // Right beside it.
     };
     for (const auto& [position, seenThrough] : cases) {
         Object& ball = Ball(position).GetObject();
         const float alpha = Seen().meshes.at(0).material.tint.a;
-        EXPECT_EQ(alpha < 1, seenThrough) << position.x << ", " << position.z;
+        EXPECT_EQ(alpha < 1, seenThrough) << position.x << ", " << position.y << ", " << position.z;
         EXPECT_GT(alpha, 0.3f);
         ball.SetActive(false);
     }
+}
+
+TEST_F(DrawListTest, TheFollowedFigureAndWhatItHoldsStaySolidBeforeTheFocus) {
+    // Toward the camera, the body and what it holds before it stand in the way of the focus over the body's head.
+    Object& body = Ball({0, 0, 27}).GetObject();
+    body.AddChild("held", {0, 0, -4}).Add<ModelRenderer>("ball");
+    camera.focus = Vec3(0, 0, 30);
+    camera.followed = body.AddChild("camera target", {0, 0, 3});
+    ASSERT_EQ(Seen().meshes.size(), 2);
+    for (const MeshDraw& seen : Seen().meshes) EXPECT_EQ(seen.material.tint.a, 1);
+    camera.followed = Object::Create("someone else");
+    RunFor(1);
+    for (const MeshDraw& seen : Seen().meshes) EXPECT_LT(seen.material.tint.a, 1);
 }
 
 TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleInsteadOfFading) {

@@ -96,7 +96,10 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
 
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
     GetObject().SetPosition(_currentPosition).LookAt(pivot);
-    if (auto* camera = Get<Camera>()) camera->focus = pivot;
+    if (auto* camera = Get<Camera>()) {
+        camera->focus = pivot;
+        camera->followed = target;
+    }
 }
 
 void CameraLook::Start() {
