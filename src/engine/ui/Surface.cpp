@@ -6,6 +6,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SightFade.h"
 
 namespace engine::ui {
 namespace {
@@ -61,6 +62,30 @@ Surface OnScreen(Canvas& canvas, Vec2 centre) {
     return surface;
 }
 
+/// What is left of a canvas that faces a following camera from before the followed body: it is seen through where the
+/// line of sight to the focus, or to the middle of the body under it, passes well inside it. What the followed figure
+/// carries is left whole.
+float LeftBeforeFollowed(const Canvas& canvas, const Eye& eye, Vec3 scale) {
+    constexpr float kFeather = 0.3f;  ///< Of the half size, inside the edge, over which it fades.
+    const Camera& camera = eye.camera;
+    if (!camera.focus || (camera.followed && &camera.followed->Root() == &canvas.GetObject().Root())) return 1;
+    const Vec3 forward = eye.rotation * kForward;
+    const Vec3 centre = canvas.Position();
+    const float depth = glm::dot(forward, centre - eye.position);
+    const Vec2 half = canvas.size / 2.f;
+    float inside = 0;
+    for (const float under : {0.f, kSightHoleUnderFocus}) {
+        const Vec3 body = *camera.focus - kUp * under;
+        const float bodyDepth = glm::dot(forward, body - eye.position);
+        if (bodyDepth <= depth) continue;
+        const Vec3 crossing = eye.position + (body - eye.position) * (depth / bodyDepth);
+        const Vec2 local = Vec2(glm::conjugate(eye.rotation) * (crossing - centre)) / Vec2(scale);
+        const Vec2 edge = (half - glm::abs(local)) / (half * kFeather);
+        inside = std::max(inside, Clamp01(std::min(edge.x, edge.y)));
+    }
+    return Lerp(1.f, kSeenThrough, inside);
+}
+
 std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distance) {
     const Object& object = canvas.GetObject();
     const Vec3 scale = object.WorldScale() * canvas.unitSize;
@@ -71,11 +96,14 @@ std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distan
     surface.root.tint.a = Clamp01((distance - canvas.nearRange) / kNearFade);
     if (canvas.faceCamera) {
         const float width = canvas.size.x * scale.x * eye.Magnification(object.Position());
+        Vec3 shown = scale;
         if (!canvas.givesWay) {
             surface.root.tint.a *= Clamp01((kWidestSeen - width) / (kWidestSeen - kWidestWhole));
         } else if (width > kWidestGivingWay) {
-            surface.toWorld = Compose(object.Position(), rotation, scale * (kWidestGivingWay / width));
+            shown = scale * (kWidestGivingWay / width);
+            surface.toWorld = Compose(object.Position(), rotation, shown);
         }
+        surface.root.tint.a *= LeftBeforeFollowed(canvas, eye, shown);
     }
     return surface;
 }

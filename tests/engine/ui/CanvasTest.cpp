@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SightFade.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -96,6 +97,29 @@ TEST_F(UiCanvas, OfCanvasesThatGiveWayTheOneByTheFocusHidesThoseThatItOverlaps) 
     std::vector<std::string> drawn;
     for (const DrawItem& item : list.items) drawn.push_back(item.text->text);
     EXPECT_THAT(drawn, ElementsAre("far quiz", "sign", "quiz", "by the focus"));
+}
+
+TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries) {
+    Camera& camera = Object::Create("camera").Add<Camera>();
+    camera.focus = Vec3(0, 0, 30);
+    Object& player = Object::Create("player", {0, -4, 30});
+    camera.followed = player.AddChild("camera target", {0, 4, 0});
+    const CanvasSettings button{.mode = CanvasMode::World, .faceCamera = true};  // Eight units wide.
+    Lettered("before", button, {0, 0, 20});
+    Lettered("before its middle", button, {1, -3, 20});
+    Lettered("beside", button, {5, 0, 20});
+    Lettered("beyond", button, {0, 0, 40});
+    Lettered("carried", button).SetParent(&player);
+    player.Child(1).SetPosition({0, 0, 20});
+
+    DrawList list;
+    BuildDrawList(list);
+    std::map<std::string, float> alphas;
+    for (const DrawItem& item : list.items) alphas[item.text->text] = item.color.a;
+    EXPECT_THAT(alphas, testing::UnorderedElementsAre(
+                            testing::Pair("before", testing::FloatEq(kSeenThrough)),
+                            testing::Pair("before its middle", testing::FloatEq(kSeenThrough)),
+                            testing::Pair("beside", 1), testing::Pair("beyond", 1), testing::Pair("carried", 1)));
 }
 
 TEST_F(UiCanvas, ACanvasThatGivesWayFadesOutAndBackInsteadOfStandingHalfSeen) {
