@@ -27,6 +27,7 @@ void AddBrainrotModel(Object& root, const BrainRootConfig& config) {
     model.finish = config.finish;
     model.shadowRadius = 2.6f;
     model.drawDistance = kBrainrotRange;
+    model.seenThroughWhenHeld = true;  // Carried toward the camera, it would hide the carrier.
     if (config.Source == BrainRootSource::Rainbow) look.Add<BrainrootRainbowMaterial>().intensity = 0.15f;
     if (config.Source != BrainRootSource::Normal || config.RarityBrainRoot >= RarityBrainRoot::LEGENDARY) {
         effects::Add(root, "Glints", effects::Sparkles(Color::Hex(0xfff08a), {6, 5, 6}), {0, 3, 0});

@@ -32,10 +32,10 @@ float OpacityNear(Vec3 eye, const Bounds& bounds) {
 
 /// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
 /// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down; or,
-/// right beside that body, one that stands before it. The followed figure and what it holds stay solid; when the
-/// camera does not know which that is, so does everything right at the focus.
-bool StandsBetween(const DrawList& list, const Bounds& bounds, const Object& object) {
-    if (list.view.followed == &object.Root()) return false;
+/// right beside that body, one that stands before it. The followed figure stays solid, and what it holds unless it is
+/// held apart; when the camera does not know which that is, so does everything right at the focus.
+bool StandsBetween(const DrawList& list, const Bounds& bounds, const Object& object, bool heldApart) {
+    if (list.view.followed == &object.Root()) return heldApart && list.HidesFollowedBody(bounds);
     if (bounds.DistanceTo(list.view.focus) >= kClearOfFocus) return list.CrossesSight(bounds);
     return list.view.followed && list.HidesFollowedBody(bounds);
 }
@@ -136,10 +136,10 @@ void ModelRenderer::Draw(DrawList& list) {
     Material seen = material;
     float opening = 0;
     if (list.view.Follows() && radius > kLargestFaded) {
-        opening = _sightFade.Opening(StandsBetween(list, bounds, GetObject()));
+        opening = _sightFade.Opening(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
     } else if (list.view.Follows()) {
-        seen.tint.a *=
-            OpacityNear(list.view.eye, bounds) * _sightFade.Opacity(StandsBetween(list, bounds, GetObject()));
+        seen.tint.a *= OpacityNear(list.view.eye, bounds) *
+                       _sightFade.Opacity(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
     }
     if (seen.tint.a <= 0) return;
     list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));

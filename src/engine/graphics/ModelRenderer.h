@@ -23,6 +23,9 @@ public:
     float shadowRadius = 0;     ///< Of the blob shadow on the ground below it; 0 for none.
     float drawDistance = 400;   ///< From the camera.
     Clock clock = Clock::Game;  ///< Of the idle motions.
+    /// Held by the figure that a camera follows, it is still seen through while it stands before that figure's body, as
+    /// a carried brainrot is. The figure's own parts, such as its wings, stay whole.
+    bool seenThroughWhenHeld = false;
 
     /// An empty key shows nothing. Bone objects go on following the bones of their names. Throws for a bad model.
     void SetModel(const std::string& key);

@@ -212,17 +212,23 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     }
 }
 
-TEST_F(DrawListTest, TheFollowedFigureAndWhatItHoldsStaySolidBeforeTheFocus) {
+TEST_F(DrawListTest, TheFollowedFigureAndWhatItHoldsStaySolidBeforeTheFocusButForWhatItCarriesApart) {
     // Toward the camera, the body and what it holds before it stand in the way of the focus over the body's head.
     Object& body = Ball({0, 0, 27}).GetObject();
-    body.AddChild("held", {0, 0, -4}).Add<ModelRenderer>("ball");
+    body.AddChild("wing", {0, 0, -4}).Add<ModelRenderer>("ball");
+    ModelRenderer& carried = body.AddChild("carried", {0, 0, -4}).Add<ModelRenderer>("ball");
+    carried.seenThroughWhenHeld = true;
     camera.focus = Vec3(0, 0, 30);
     camera.followed = body.AddChild("camera target", {0, 0, 3});
-    ASSERT_EQ(Seen().meshes.size(), 2);
-    for (const MeshDraw& seen : Seen().meshes) EXPECT_EQ(seen.material.tint.a, 1);
+    const auto alphas = [&] {
+        RunFor(1);
+        std::map<std::string, int> seen;
+        for (const MeshDraw& draw : Seen().meshes) seen[draw.material.tint.a == 1 ? "whole" : "seen through"]++;
+        return seen;
+    };
+    EXPECT_EQ(alphas(), (std::map<std::string, int>{{"whole", 2}, {"seen through", 1}}));
     camera.followed = Object::Create("someone else");
-    RunFor(1);
-    for (const MeshDraw& seen : Seen().meshes) EXPECT_LT(seen.material.tint.a, 1);
+    EXPECT_EQ(alphas(), (std::map<std::string, int>{{"seen through", 3}}));
 }
 
 TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleInsteadOfFading) {
