@@ -24,7 +24,9 @@ using namespace game;
 using enum BrainRootSource;
 
 constexpr float kFindCameraDistance = 18;  ///< Leaves 12 of a tap's reach for what is ahead of the player.
-constexpr float kTapTargetSize = 8;
+/// What is tapped: a teleport's pad, and a figure with room for a finger around it, but no more, since a drag that
+/// begins over it opens its quiz.
+constexpr Vec3 kPadTapSize{8, 8, 8}, kFigureTapSize{4.5f, 7.5f, 4.5f};
 constexpr float kFittingRange = 220;
 
 /// What a map gives away. A prize stands only on the other maps, and maps 2 and 3 have room for just the rarest kinds:
@@ -79,9 +81,9 @@ void AddNameplate(Object& stand, float height, const std::string& text, Color co
 /// beyond the reach of a tap, so that it does not stand faint and out of reach where each map begins, and it has come
 /// whole a little within it.
 template <class Npc>
-Npc& AddTapTarget(Object& stand, const char* name) {
-    Object& target = stand.AddChild(name, kUp * (kTapTargetSize / 2 - 1));
-    target.SetLocalScale(kTapTargetSize / QuestNPC::kTapBoxSize).Add<BoxCollider>().AsTrigger();
+Npc& AddTapTarget(Object& stand, const char* name, Vec3 size) {
+    Object& target = stand.AddChild(name, kUp * (size.y / 2 - 1));
+    target.SetLocalScale(size / QuestNPC::kTapBoxSize).Add<BoxCollider>().AsTrigger();
     const auto& hint = kit::WorldCanvas(stand, "tapHint", {0, 7.2f, 0}, {{320, 100}, 6, QuestNPC::kTapReach + 2});
     kit::PriceTag(hint, "caption", kit::Sized({280, 80}), "Tap me!", "hand");
     return target.Add<Npc>();
@@ -97,7 +99,7 @@ Npc& AddQuestGiver(Site site, const char* name, const char* model, const char* q
     body.Add<CapsuleCollider>(1.3f, 5, Vec3(0, 2.5f, 0));
     AddNameplate(stand, 9.4f, quiz, color);
     AddFittingModel(stand.AddChild("Mark", {0, 11, 0}), "props/exclamation", 0);
-    return AddTapTarget<Npc>(stand, name);
+    return AddTapTarget<Npc>(stand, name, kFigureTapSize);
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ void FindKit::Teleport(const HiddenPlace& place) {
     Object& stand = Object::Create(place.name, place.pad);
     AddFittingModel(stand, "props/teleport_pad", 0);
     AddNameplate(stand, 9.4f, place.name, kit::kTeal);
-    AddTapTarget<game::Teleport>(stand, "Teleport").telePos = Object::Create("telePos", place.destination);
+    AddTapTarget<game::Teleport>(stand, "Teleport", kPadTapSize).telePos = Object::Create("telePos", place.destination);
     _fittings.Zone(tags::kHideBox, place.room.Centre(), place.room.Size());
 }
 
