@@ -57,7 +57,7 @@ bool DrawList::HidesFollowedBody(const Bounds& bounds) const {
     constexpr float kMargin = 0.3f;
     if (!view.Follows()) return false;
     const Bounds grown = bounds.Grown(kMargin);
-    return std::ranges::any_of(std::array{0.f, kSightHoleUnderFocus}, [&](float under) {
+    return std::ranges::any_of(kFollowedBodyUnderFocus, [&](float under) {
         const Vec3 body = view.focus - kUp * under;
         const float length = Distance(view.eye, body);
         return length > 0 && grown.IsPiercedBy({view.eye, (body - view.eye) / length}, length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -15,6 +16,9 @@ inline constexpr float kClearOfFocus = 2.5f;
 inline constexpr float kSightHoleRadius = 5.f;
 inline constexpr float kSightHoleUnderFocus = 2.6f;
 inline constexpr float kFeetUnderFocus = 5.3f;
+/// How far under the focus lie the points of the followed body, its head and its middle, that what stands before it
+/// hides.
+inline constexpr std::array kFollowedBodyUnderFocus{0.f, kSightHoleUnderFocus};
 
 /// The opacity of one thing that may come between a following camera and what it follows, eased towards
 /// `kSeenThrough` and back over a moment of real time, so that it does not blink as the camera turns past it.

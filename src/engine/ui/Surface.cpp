@@ -74,7 +74,7 @@ float LeftBeforeFollowed(const Canvas& canvas, const Eye& eye, Vec3 scale) {
     const float depth = glm::dot(forward, centre - eye.position);
     const Vec2 half = canvas.size / 2.f;
     float inside = 0;
-    for (const float under : {0.f, kSightHoleUnderFocus}) {
+    for (const float under : kFollowedBodyUnderFocus) {
         const Vec3 body = *camera.focus - kUp * under;
         const float bodyDepth = glm::dot(forward, body - eye.position);
         if (bodyDepth <= depth) continue;
