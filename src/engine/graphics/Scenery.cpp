@@ -31,10 +31,11 @@ constexpr float kBesideEyeReach = 1;
 /// Opacities are rounded to these steps, so that what fades together takes one draw call.
 constexpr float kBesideEyeSteps = 10;
 
-/// The opacity of a part for standing beside a following camera: 1 where it does not.
-float BesideEyeOpacity(const DrawList& list, const Bounds& bounds) {
+/// The opacity of a part for standing beside a following camera: 1 where it does not. Whether it reaches the eye's
+/// height is asked of what it belongs to, `whole`, so that a pillar of stacked parts fades from its foot to its top.
+float BesideEyeOpacity(const DrawList& list, const Bounds& bounds, const Bounds& whole) {
     const Vec3 eye = list.view.eye;
-    if (!list.view.Follows() || bounds.min.y > eye.y + kBesideEyeReach || bounds.max.y < eye.y - kBesideEyeReach) {
+    if (!list.view.Follows() || whole.min.y > eye.y + kBesideEyeReach || whole.max.y < eye.y - kBesideEyeReach) {
         return 1;
     }
     if (bounds.DistanceTo(list.view.focus) == 0) return 1;
@@ -50,6 +51,7 @@ struct Occluder {
     Bounds bounds;
     float width;  ///< Of its largest face, the short way.
     uint32_t group = 0;
+    Bounds whole;  ///< Of what its part belongs to.
 };
 
 std::optional<Occluder> OccluderIn(const Part& part) {
@@ -71,6 +73,8 @@ struct Scenery::Chunk {
     bool sprawling = false;  ///< Holds the shapes that are wider than a chunk, which would spoil the others' bounds.
     PartMeshes meshes{PartMeshes::Use::Scenery};
     std::vector<Bounds> partBounds;
+    /// Of the model that each part came with, or of the part itself.
+    std::vector<Bounds> wholeBounds;
     std::vector<uint32_t> partGroups;
     std::vector<Occluder> occluders;
 };
@@ -78,7 +82,7 @@ struct Scenery::Chunk {
 Scenery::Scenery() = default;
 Scenery::~Scenery() = default;
 
-void Scenery::AddPart(const Part& part, Vec3 anchor, uint32_t group) {
+void Scenery::AddPart(const Part& part, Vec3 anchor, uint32_t group, std::optional<Bounds> whole) {
     const bool sprawling = Length(Flat(BoundsOf(part).Size())) > chunkWidth;
     const bool early = _partCount++ < kPartsBeforeChunks;
     const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / chunkWidth);
@@ -89,10 +93,12 @@ void Scenery::AddPart(const Part& part, Vec3 anchor, uint32_t group) {
     chunk.meshes.SetCovers(_covers);
     if (const auto cover = CoverOf(part)) AddCover(*cover);
     chunk.partBounds.push_back(BoundsOf(part));
+    chunk.wholeBounds.push_back(whole.value_or(BoundsOf(part)));
     chunk.partGroups.push_back(group);
     _groups.at(group).bounds = _groups[group].bounds.Joined(BoundsOf(part));
     if (auto occluder = OccluderIn(part)) {
         occluder->group = group;
+        occluder->whole = chunk.wholeBounds.back();
         chunk.occluders.push_back(*occluder);
     }
 }
@@ -116,11 +122,14 @@ Scenery& Scenery::AddModel(const std::string& key, const ModelPlacement& placeme
     const Mat4 matrix = Compose(placement.position, Euler(placement.rotation), placement.scale);
     const Model& model = Model::Load(key);
     const uint32_t group = placement.seenThrough ? AddSeenThroughGroup() : 0;
+    std::vector<Part> placed;
+    Bounds whole;
     for (const Part& part : model.meshes.Parts()) {
-        Part placed{part.shape, matrix * part.placement};
-        placed.shape.color = part.shape.color * placement.tint;
-        AddPart(placed, placement.position, group);
+        placed.push_back({part.shape, matrix * part.placement});
+        placed.back().shape.color = part.shape.color * placement.tint;
+        whole = whole.Joined(BoundsOf(placed.back()));
     }
+    for (const Part& part : placed) AddPart(part, placement.position, group, whole);
     return placement.shadowRadius > 0 ? AddShadow(placement.position, placement.shadowRadius) : *this;
 }
 
@@ -141,7 +150,8 @@ void Scenery::Absorb(Scenery& other) {
         const std::vector<Part>& parts = chunk.meshes.Parts();
         for (size_t i = 0; i < parts.size(); ++i) {
             const Part moved{parts[i].shape, matrix * parts[i].placement};
-            AddPart(moved, BoundsOf(moved).Centre(), groups[chunk.partGroups[i]]);
+            AddPart(moved, BoundsOf(moved).Centre(), groups[chunk.partGroups[i]],
+                    chunk.wholeBounds[i].Transformed(matrix));
         }
     }
     other._groups.resize(1);
@@ -204,7 +214,7 @@ void Scenery::Occlude(DrawList& list) {
         for (const Occluder& occluder : chunk.occluders) {
             if (openings[occluder.group] > 0) continue;
             const Bounds bounds = occluder.bounds.Transformed(world);
-            if (BesideEyeOpacity(list, bounds) < 1) continue;
+            if (BesideEyeOpacity(list, bounds, occluder.whole.Transformed(world)) < 1) continue;
             if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
             if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
         }
@@ -231,7 +241,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
         if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
         const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
         const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
-        const float opacity = BesideEyeOpacity(list, bounds);
+        const float opacity = BesideEyeOpacity(list, bounds, chunk.wholeBounds[part].Transformed(world));
         auto draw = std::ranges::find_if(
             draws, [&](const Draw& d) { return d.group == group && d.level == level && d.opacity == opacity; });
         if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, opacity, {}});

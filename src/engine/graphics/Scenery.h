@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/core/Bounds.h"
@@ -75,8 +76,8 @@ private:
 
     /// A group of its own, in the way only while the line of sight passes through one of its parts.
     uint32_t AddSeenThroughGroup();
-    /// `anchor` chooses the chunk.
-    void AddPart(const Part& part, Vec3 anchor, uint32_t group);
+    /// `anchor` chooses the chunk; `whole` is what the part belongs to, itself if none is given.
+    void AddPart(const Part& part, Vec3 anchor, uint32_t group, std::optional<Bounds> whole = {});
     bool IsInView(const DrawList& list, const Bounds& bounds) const;
     bool IsInSight(const DrawList& list, const Mat4& world, uint32_t group) const;
     /// For each group: 0, but while a hole opens in it for being in sight.

@@ -349,6 +349,17 @@ TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItCo
         part.Destroy();
         Step();
     }
+
+    // A pillar of stacked parts fades whole, its foot under the eye too.
+    WriteModel("cane", "box 0,-2.5,0 1,2,1 #ffffff\nbox 0,1,0 1,5,1 #ff0000");
+    Object::Create("canes").Add<Scenery>().AddModel("cane", {.position = {1, 0, 4}});
+    camera.focus = Vec3(0, 0, 30);
+    size_t parts = 0;
+    for (const auto& mesh : Seen().meshes) {
+        EXPECT_LT(mesh.material.tint.a, 1);
+        parts += mesh.parts.size();
+    }
+    EXPECT_EQ(parts, 2u) << "both in view";
 }
 
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
