@@ -112,7 +112,14 @@ void FindKit::Conveyor(Vec3 from, Vec3 to) {
 void FindKit::Keypad(const Vault& vault) {
     // Turned to face away, so that its x runs to the right of whoever reads it.
     MapBuilder stand(Object::Create("Keypad", vault.keypad).SetYaw(vault.yaw + 180));
-    stand.Solid({.position = {0, 5.5f, 0.2f}, .size = {8.2f, 11, 1.4f}, .color = kSteel});
+    constexpr Vec3 kStandSize{8.2f, 11, 1.4f};
+    constexpr float kStandBack = 0.2f + kStandSize.z / 2;
+    stand.Solid({.position = {0, kStandSize.y / 2, 0.2f}, .size = kStandSize, .color = kSteel});
+    // Nobody squeezes in between the stand and the wall of the vault, where the camera would come down on them.
+    const float wall = stand.root.ToLocal(vault.door).z;
+    if (wall > kStandBack) {
+        stand.Block({0, kStandSize.y / 2, (kStandBack + wall) / 2}, {kStandSize.x, kStandSize.y, wall - kStandBack});
+    }
     stand.Decor({.position = {0, 0.25f, 0}, .size = {9, 0.5f, 2.4f}, .color = kit::kYellow});
     stand.Decor({.position = {0, 9.6f, -0.5f}, .size = {7.2f, 1.9f, 0.4f}, .color = kit::kInk});
 
