@@ -109,6 +109,20 @@ TEST_P(FindMapsTest, TheCluesOnTheMapSpellTheVaultCode) {
     EXPECT_EQ(spelt, code);
 }
 
+TEST_P(FindMapsTest, NobodySqueezesInBehindTheVaultsKeypad) {
+    // Players who got in between the keypad's stand and the wall had the camera down upon them.
+    const auto& machine = Find("#PasswordMachine").Require<PasswordMachine>();
+    const Object& keypad = machine.GetObject();
+    const float wall = keypad.ToLocal(machine.model->Position()).z;
+    ASSERT_GT(wall, 0) << "the wall lies behind the stand";
+    const auto open = [](Vec3 place) {
+        return physics::OverlapBox(place, {1, 2, 1}, kNoRotation, {layers::kSolid}).empty();
+    };
+    std::vector<Vec3> behind;
+    for (const float x : {-3.f, 0.f, 3.f}) behind.push_back(keypad.ToWorld({x, 2.5f, wall * 0.6f}));
+    EXPECT_THAT(Those(behind, open), IsEmpty());
+}
+
 TEST_F(GameTest, ToyTownLeavesNoAlleyBetweenTheHedgeMazeAndItsEdge) {
     // In a gap this narrow the camera ends up buried in the hedge.
     Play(GameMode::FindTheBrainrot1);
