@@ -144,6 +144,37 @@ TEST_F(GameTest, CandyPeaksLetsNobodyUnderTheLowEndOfTheCakesWalk) {
     EXPECT_THAT(Those({{-27.2f, 2.5f, 24.2f}, {-24, 2.5f, 34.3f}}, open), IsEmpty());
 }
 
+TEST_F(GameTest, NoCrackBetweenRocksOrPresentsHoldsThePlayer) {
+    // Players who squeezed in had the camera buried in the rock or the boxes.
+    const struct {
+        GameMode map;
+        std::vector<Vec3> places;
+    } cases[] = {
+        {GameMode::FindTheBrainrot2, {{-168, 0, 49}, {144.8f, 1, 99.2f}}},  // The west wall, the waterfall's pillar.
+        {GameMode::FindTheBrainrot3, {{48, 0, -151.5f}, {49.5f, 0, -158.2f}, {66, 0, -159.8f}}},  // The presents.
+    };
+    const physics::Filter solid{layers::kSolid};
+    // Room for the player, between walls that stand closer than the camera keeps to either side.
+    const auto crack = [&](Vec3 place) {
+        const auto ground = physics::Raycast({place + kUp * 40.f, -kUp}, 45, solid);
+        if (!ground) return false;
+        const Vec3 foot = ground->point;
+        if (!physics::OverlapBox(foot + kUp * 2.5f, {1, 2, 1}, kNoRotation, solid).empty()) return false;
+        const auto walled = [&](Vec3 across) {
+            return std::ranges::all_of(std::array{3.f, 7.f, -3.f, -7.f}, [&](float height) {
+                const Vec3 way = height > 0 ? across : -across;
+                return physics::Raycast({foot + kUp * std::abs(height), way}, 2.4f, solid).has_value();
+            });
+        };
+        return walled(kRight) || walled(kForward);
+    };
+    for (const auto& [map, places] : cases) {
+        Play(map);
+        EXPECT_THAT(Those(places, crack), IsEmpty()) << static_cast<int>(map);
+        GoHome();
+    }
+}
+
 TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     // A snowy pine on Candy Peaks, with the player just past it, once filled the screen.
     Play(GameMode::FindTheBrainrot3);

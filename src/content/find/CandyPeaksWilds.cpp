@@ -170,12 +170,13 @@ void AddPresents(FindMapBuilder& land) {
             land.map.Decor(site.Place({.position = kUp * (ribbon.y / 2), .size = ribbon, .color = kIcing, .bevel = 0}));
         }
     };
-    present({{28, 0, -152}, 15}, {10, 5.5f, 10});
-    present({{41, 0, -155}, -10}, {13, 11, 13});
+    // Piled against one another: a crack between two would hold the player, and the camera buried in the boxes.
+    present({{33, 0, -152}, 15}, {10, 5.5f, 10});
+    present({{44, 0, -155}, -10}, {13, 11, 13});
     present({{58, 0, -152}, 20}, {16, 16.5f, 16});
-    present({{74, 0, -156}, 0}, {12, 12, 12});
-    present({{74, 12, -156}, 25}, {11, 10, 11});
-    land.Hide({74, 22, -156});
+    present({{71, 0, -156}, 0}, {12, 12, 12});
+    present({{71, 12, -156}, 25}, {11, 10, 11});
+    land.Hide({71, 22, -156});
 }
 
 }  // namespace content::candy

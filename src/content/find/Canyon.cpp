@@ -24,6 +24,8 @@ void LightLateAfternoon() {
 void AddDesert(FindMapBuilder& land) {
     AddValley(land.map, kRoom, Patterned(kSand, Pattern::Checker, 11, Color::Hex(0xf3c679)),
               {.strata = {kRedRock.bands, kRedRock.top, 11}, .radius = 22, .heights = {36, 62}});
+    // A boulder in the crack between two of the crags of the west wall, which held the player and buried the camera.
+    AddButte(land.map, {{-172, 0, 49}, 6, 15, 6, 1}, kRedRock);
     constexpr int kFarMesas = 13;
     for (int i = 0; i < kFarMesas; ++i) {
         const float yaw = 360.f * i / kFarMesas, wobble = Wobble(i * 3);

@@ -176,7 +176,8 @@ void AddOasis(FindMapBuilder& land) {
     land.map.Decor(pool.Prism(Patterned(kWater, Pattern::Tiles, 9, Color::Hex(0x63d6f7))));
     for (float yaw = 120; yaw <= 420; yaw += 30) {
         land.Box(pool.Face(yaw), {0, 0, 3}, {18.5f, 1, 7}, kGrass);
-        if (std::fmod(yaw, 60.f) == 0)
+        // Beside the waterfall's pillar a palm would leave a crack that holds the player.
+        if (std::fmod(yaw, 60.f) == 0 && yaw < 420)
             land.map.Stem("palm", pool.Face(yaw).At(3, 1, 4), yaw * 3, 1.4f);
         else
             land.details.Prop(yaw > 260 ? "reeds" : "flowers", pool.Face(yaw).At(-4, 1, 1.5f), yaw, 1.3f);
