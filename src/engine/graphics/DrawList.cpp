@@ -64,6 +64,22 @@ bool DrawList::HidesFollowedBody(const Bounds& bounds) const {
     });
 }
 
+float DrawList::BesideEyeOpacity(const Bounds& bounds, const Bounds& whole) const {
+    // Whole from this far, and as faint as what is in the way from this near.
+    constexpr float kWholeFrom = 5, kFaintWithin = 2;
+    // How far above or below the eye it has to reach: floors and low walls stay whole.
+    constexpr float kReach = 1;
+    // Opacities are rounded to these steps, so that what fades together takes one draw call.
+    constexpr float kSteps = 10;
+    const Vec3 eye = view.eye;
+    if (!view.Follows() || whole.min.y > eye.y + kReach || whole.max.y < eye.y - kReach) return 1;
+    if (bounds.DistanceTo(view.focus) == 0) return 1;
+    const float nearness = (bounds.DistanceTo(eye) - kFaintWithin) / (kWholeFrom - kFaintWithin);
+    if (nearness >= 1) return 1;
+    const float opacity = glm::mix(kSeenThrough, 1.f, std::max(nearness, 0.f));
+    return std::min(std::round(opacity * kSteps) / kSteps, 1 - 1 / kSteps);
+}
+
 bool DrawList::Sees(const Bounds& bounds) const {
     const Vec4 centre(bounds.Centre(), 1);
     const Vec3 half = bounds.Size() / 2.f;

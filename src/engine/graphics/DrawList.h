@@ -87,6 +87,11 @@ public:
     /// under it, so that they hide it even though they stand right beside it. Never, for a camera without a focus.
     bool HidesFollowedBody(const Bounds& bounds) const;
     float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
+    /// What stands beside a following camera and reaches the height of its eye is seen through by how near it comes,
+    /// so that a pillar, a tree or a figure that the camera passes does not fill the picture: this is the opacity for
+    /// `bounds`, 1 where they stand clear of the eye or hold the focus. Whether they reach the eye's height is asked of
+    /// what they belong to, `whole`, so that a pillar of stacked parts fades from its foot to its top.
+    float BesideEyeOpacity(const Bounds& bounds, const Bounds& whole) const;
 
     void AddModel(const Model& model, const Pose& pose, const Mat4& world, Detail detail, const Material& material = {},
                   Finish finish = Finish::None);

@@ -138,8 +138,11 @@ void ModelRenderer::Draw(DrawList& list) {
     if (list.view.Follows() && radius > kLargestFaded) {
         opening = _sightFade.Opening(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
     } else if (list.view.Follows()) {
-        seen.tint.a *= OpacityNear(list.view.eye, bounds) *
-                       _sightFade.Opacity(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
+        // What the followed figure holds comes no nearer the camera than the figure does.
+        const bool held = list.view.followed == &GetObject().Root();
+        const float beside = held ? 1 : list.BesideEyeOpacity(bounds, bounds);
+        const float inTheWay = _sightFade.Opacity(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
+        seen.tint.a *= OpacityNear(list.view.eye, bounds) * std::min(beside, inTheWay);
     }
     if (seen.tint.a <= 0) return;
     list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));

@@ -21,30 +21,6 @@ constexpr float kNarrowestOccluder = 1.5f;
 constexpr float kBodyUnderSight = 4;
 constexpr float kBodyBesideSight = 0.5f;
 
-/// What stands beside a following camera and reaches the height of its eye is seen through by how near it comes, so
-/// that a pillar or a tree that the camera passes does not fill the picture. It is whole from this far...
-constexpr float kBesideEyeWhole = 5;
-/// ...and as faint as what is in the way from this near.
-constexpr float kBesideEyeFaint = 2;
-/// How far above or below the eye it has to reach: floors and low walls stay whole.
-constexpr float kBesideEyeReach = 1;
-/// Opacities are rounded to these steps, so that what fades together takes one draw call.
-constexpr float kBesideEyeSteps = 10;
-
-/// The opacity of a part for standing beside a following camera: 1 where it does not. Whether it reaches the eye's
-/// height is asked of what it belongs to, `whole`, so that a pillar of stacked parts fades from its foot to its top.
-float BesideEyeOpacity(const DrawList& list, const Bounds& bounds, const Bounds& whole) {
-    const Vec3 eye = list.view.eye;
-    if (!list.view.Follows() || whole.min.y > eye.y + kBesideEyeReach || whole.max.y < eye.y - kBesideEyeReach) {
-        return 1;
-    }
-    if (bounds.DistanceTo(list.view.focus) == 0) return 1;
-    const float nearness = (bounds.DistanceTo(eye) - kBesideEyeFaint) / (kBesideEyeWhole - kBesideEyeFaint);
-    if (nearness >= 1) return 1;
-    const float opacity = glm::mix(kSeenThrough, 1.f, std::max(nearness, 0.f));
-    return std::min(std::round(opacity * kBesideEyeSteps) / kBesideEyeSteps, 1 - 1 / kBesideEyeSteps);
-}
-
 /// A box that lies wholly inside an opaque part.
 struct Occluder {
     Mat4 box;
@@ -214,7 +190,7 @@ void Scenery::Occlude(DrawList& list) {
         for (const Occluder& occluder : chunk.occluders) {
             if (openings[occluder.group] > 0) continue;
             const Bounds bounds = occluder.bounds.Transformed(world);
-            if (BesideEyeOpacity(list, bounds, occluder.whole.Transformed(world)) < 1) continue;
+            if (list.BesideEyeOpacity(bounds, occluder.whole.Transformed(world)) < 1) continue;
             if (occluder.width * list.view.zoom < kSmallestOccluder * bounds.DistanceTo(list.view.eye)) continue;
             if (IsInView(list, bounds) && !list.occlusion.Hides(bounds)) list.occlusion.AddBox(world * occluder.box);
         }
@@ -241,7 +217,7 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
         if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
         const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
         const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
-        const float opacity = BesideEyeOpacity(list, bounds, chunk.wholeBounds[part].Transformed(world));
+        const float opacity = list.BesideEyeOpacity(bounds, chunk.wholeBounds[part].Transformed(world));
         auto draw = std::ranges::find_if(
             draws, [&](const Draw& d) { return d.group == group && d.level == level && d.opacity == opacity; });
         if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, opacity, {}});

@@ -362,6 +362,31 @@ TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItCo
     EXPECT_EQ(parts, 2u) << "both in view";
 }
 
+TEST_F(DrawListTest, AFigureOrAPropRightBesideAFollowingCameraFadesButNotWhatTheFollowedFigureHolds) {
+    camera.focus = Vec3(0, 0, 30);
+    Object& player = Object::Create("player", {0, -1, 30});
+    camera.followed = player;
+    const struct {
+        Vec3 position;
+        float alpha;
+    } cases[] = {
+        {{5, 0, 5}, 0.8f},  // Beside the camera, a little over 4 away.
+        {{9, 0, 9}, 1},     // Farther off.
+        {{5, -4, 5}, 1},    // Under the eye.
+    };
+    for (const auto& [position, expected] : cases) {
+        Object& ball = Ball(position).GetObject();
+        RunFor(1);
+        EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, expected, 0.01f) << position.x << ", " << position.y;
+        ball.Destroy();
+        Step();
+    }
+    Ball({0, 0, 30}).GetObject().SetParent(&player);
+    player.AddChild("held").Add<ModelRenderer>("ball").GetObject().SetPosition({5, 0, 5});
+    RunFor(1);
+    for (const MeshDraw& draw : Seen().meshes) EXPECT_EQ(draw.material.tint.a, 1) << "what the player holds";
+}
+
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     camera.focus = Vec3(0, 0, 30);
     const struct {
