@@ -2,6 +2,7 @@
 
 #include "content/find/ToyTownPlan.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
@@ -214,6 +215,17 @@ TEST_F(GameTest, TheCameraPassesWhatItCanRatherThanComeDownOnThePlayer) {
         EXPECT_GT(Length(Flat(fromPlayer)), 7) << place.x << ", " << place.z << " from " << fromPlayer.y << " above";
         GoHome();
     }
+}
+
+TEST_F(GameTest, StepsThatHideThePlayerFromACameraRisenOverThemAreSeenThrough) {
+    // Along the side of the pyramid's steps, with them behind, the camera rises over them and once looked down on
+    // nothing of the player but their hair.
+    Play(GameMode::FindTheBrainrot2);
+    Warp({-25, 20.4f, -50});
+    Look(0, 10);
+    Wait(1);
+    const DrawList list = DrawList::Of(*Camera::Main());
+    EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

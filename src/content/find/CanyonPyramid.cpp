@@ -22,7 +22,7 @@ void AddSteps(FindMapBuilder& land, Vec3 foot, Vec3 head, float width) {
     bank.position = (foot + head) / 2.f - kUp * 0.6f;
     bank.size = {width - 0.2f, head.y - foot.y, Length(Flat(head - foot))};
     bank.rotation.y = YawOf(foot - head);
-    land.map.Solid(bank);
+    land.map.Solid(bank, true);
 }
 
 void AddTombMaze(FindMapBuilder& land) {

@@ -70,7 +70,7 @@ Shape MapBuilder::Slab(Rect area, float height, Shape look, float thickness) {
     return look;
 }
 
-Object& MapBuilder::Solid(const Shape& shape) {
+Object& MapBuilder::Solid(const Shape& shape, bool seenThrough) {
     const Vec3 size = shape.size;
     if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1 && shape.form == Form::Box &&
         shape.taper == 1 && !shape.flat) {
@@ -80,7 +80,11 @@ Object& MapBuilder::Solid(const Shape& shape) {
         stick.layer = layers::kBoundary;
         return stick;
     }
-    Decor(shape);
+    if (seenThrough) {
+        scenery.AddSeenThrough(shape);
+    } else {
+        Decor(shape);
+    }
     if (shape.form == Form::Wedge) {
         // The slope is one face of a tilted box, most of which lies inside the wedge.
         Object& wedge = root.AddChild("Wedge", shape.position).SetLocalRotation(Euler(shape.rotation));
@@ -181,11 +185,11 @@ void MapBuilder::Stairs(Vec3 foot, Vec3 head, float width, Color color) {
     const float yaw = YawOf(head - foot);
     const int steps = std::max(1, static_cast<int>(std::ceil(rise / kStepRise)));
     for (int i = 0; i < steps; ++i) {
-        Decor({.position = Lerp(foot, head, (i + 0.5f) / steps) - kUp * (rise / steps * 0.75f),
-               .size = {width, rise / steps * 2, run / steps},
-               .color = color.Shaded(i % 2 ? 0.88f : 1),
-               .rotation = {0, yaw, 0},
-               .bevel = 0});
+        scenery.AddSeenThrough({.position = Lerp(foot, head, (i + 0.5f) / steps) - kUp * (rise / steps * 0.75f),
+                                .size = {width, rise / steps * 2, run / steps},
+                                .color = color.Shaded(i % 2 ? 0.88f : 1),
+                                .rotation = {0, yaw, 0},
+                                .bevel = 0});
     }
     // Feet take them as a ramp, which keeps the camera steady.
     Object& ramp = root.AddChild("Stairs", (foot + head) / 2.f).SetLocalRotation(LookRotation(head - foot));

@@ -30,8 +30,9 @@ public:
     /// Only drawn.
     void Decor(const Shape& shape) { scenery.Add(shape); }
     /// Drawn, and solid in its own form. A box no thicker than a post two ways stops bodies but not the
-    /// camera, and is seen through while it crosses the player.
-    Object& Solid(const Shape& shape);
+    /// camera, and is seen through while it crosses the player; so is any other shape that is `seenThrough`, such as
+    /// the bank under a flight of steps, which hides a player who walks along its side from a camera over the steps.
+    Object& Solid(const Shape& shape, bool seenThrough = false);
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
 
@@ -52,7 +53,8 @@ public:
     void Scatter(const std::vector<std::string>& names, Rect area, float height, int count, uint64_t seed,
                  float scale = 1);
 
-    /// A flight of steps from the middle of its foot to the middle of its head, open underneath.
+    /// A flight of steps from the middle of its foot to the middle of its head, open underneath. Each step is seen
+    /// through while it hides the player, as a camera that has risen over the steps looks down past their side.
     void Stairs(Vec3 foot, Vec3 head, float width, Color color);
     /// A ladder against a wall. The climber faces along `yaw`, and steps off `height` above `foot`.
     Object& Ladder(Vec3 foot, float height, float yaw, Color color);
