@@ -228,6 +228,18 @@ TEST_F(GameTest, StepsThatHideThePlayerFromACameraRisenOverThemAreSeenThrough) {
     EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
 }
 
+TEST_F(GameTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {
+    // Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in the
+    // player's head, and the player vanished.
+    Play(GameMode::FindTheBrainrot2);
+    Warp({-12, 20.4f, -50.6f});
+    Look(0, 10);
+    Wait(1);
+    const Camera& camera = *Camera::Main();
+    EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5);
+    EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,
                          testing::Values(FindMap{GameMode::FindTheBrainrot1, 172},
                                          FindMap{GameMode::FindTheBrainrot2, 30},

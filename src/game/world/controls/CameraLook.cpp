@@ -17,6 +17,10 @@ constexpr float kSettled = 0.01f;
 constexpr float kReachSlack = 0.5f;  ///< Of two pitches that reach about as far out, the lower is taken.
 /// Pressed in nearer than this, the camera looks over a wall of the room from beyond it instead.
 constexpr float kNearestInside = 4.5f;
+/// Nearer than this, it would stand in the head of the player.
+constexpr float kInTheHead = 1.5f;
+/// The steepest that it looks down, from over the head of a player backed against what it cannot rise over.
+constexpr float kSteepest = 87;
 
 }  // namespace
 
@@ -75,7 +79,16 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     // Rather than come down near the player, it looks through a building, say.
     if (StandAt(pivot, _rotY, Past::SeenThrough).reach >= wanted) return {_rotY, Past::SeenThrough};
     // Under a roof, say, the camera rises only as far as that takes it farther out.
-    return bestReach >= kNearestInside ? std::pair(bestPitch, Past::Nothing) : std::pair(_rotY, Past::RoomWalls);
+    if (bestReach >= kNearestInside) return {bestPitch, Past::Nothing};
+    const float fromBeyond = StandAt(pivot, _rotY, Past::RoomWalls).reach;
+    if (fromBeyond >= kInTheHead) return {_rotY, Past::RoomWalls};
+    // Backed against what rises too high to look over and is no wall of the room, such as the side of a flight of
+    // steps, it would stand in the player's head: it looks down on them from over it instead, where the sky is open.
+    for (float pitch = std::max(_rotY, maxY);;) {
+        pitch = std::min(pitch + kLiftStep / 2, kSteepest);
+        if (roomy(pitch)) return {pitch, Past::Nothing};
+        if (pitch >= kSteepest) return {_rotY, Past::RoomWalls};
+    }
 }
 
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
