@@ -228,6 +228,16 @@ TEST_F(GameTest, StepsThatHideThePlayerFromACameraRisenOverThemAreSeenThrough) {
     EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
 }
 
+TEST_F(GameTest, AHedgeThatHidesThePlayerFromACameraOverItIsSeenThrough) {
+    // Between a garden of Toy Town and its street, once only the player's hair showed over the hedge.
+    Play(GameMode::FindTheBrainrot1);
+    Warp({-218, 0.2f, -86});
+    Look(135, 25);
+    Wait(1);
+    const DrawList list = DrawList::Of(*Camera::Main());
+    EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
+}
+
 TEST_F(GameTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {
     // Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in the
     // player's head, and the player vanished.

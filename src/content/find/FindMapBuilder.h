@@ -22,6 +22,11 @@ public:
     // These are solid.
     void Box(const Site& site, Vec3 foot, Vec3 size, Shape look) { map.Solid(BoxShape(site, foot, size, look)); }
     void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
+    /// A box about as high as the player, such as a hedge, which is seen through while it hides them from a camera
+    /// that looks over it.
+    void LowWall(const Site& site, Vec3 foot, Vec3 size, Shape look) {
+        map.Solid(BoxShape(site, foot, size, look), true);
+    }
     /// What `Box` builds, for building it elsewhere.
     static Shape BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape look);
     /// A `taper` of 0 makes a cone.

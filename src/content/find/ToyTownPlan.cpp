@@ -12,7 +12,7 @@ Color Pale(Color color) {
 }
 
 void Town::Hedge(const Site& site, Vec3 foot, Vec3 size) {
-    Box(site, foot, size, Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.5f, Color::Hex(0x38b552)));
+    LowWall(site, foot, size, Patterned(Color::Hex(0x2fa648), Pattern::Checker, 2.5f, Color::Hex(0x38b552)));
 }
 
 }  // namespace content::town
