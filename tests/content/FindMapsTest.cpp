@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <functional>
 
 #include "content/find/ToyTownPlan.h"
 #include "engine/graphics/Camera.h"
@@ -188,66 +189,72 @@ TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
-TEST_F(GameTest, TheCameraPassesWhatItCanRatherThanComeDownOnThePlayer) {
-    const struct {
-        GameMode map;
-        Vec3 place;
-        Vec2 look;
-    } cases[] = {
-        // In the corner of a cottage and its eaves, the camera once sat in the player's hair.
-        {GameMode::FindTheBrainrot3, {-42.2f, 0, 88.5f}, {180, 15}},
-        // Backed into a dead end of the pyramid's maze under its ceiling, it once stood in the player's head.
-        {GameMode::FindTheBrainrot2, {-8, 0, -97}, {0, 15}},
-        // Under a pine's crown, it once showed the back of the player's head and nothing else.
-        {GameMode::FindTheBrainrot3, {74, 3, 70}, {180, 8}},
-        // Backed against a giant mushroom, it once stood over the player, so near that the player faded away.
-        {GameMode::DontWakeBrainrot, {-50.35f, 4.9f, -124}, {0, 10}},
-        // On the carousel with a horse's pole behind, the same.
-        {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}},
-    };
-    for (const auto& [map, place, look] : cases) {
-        Play(map);
-        Warp(place);
-        Look(look.x, look.y);
-        Wait(1.5f);
+/// Where the player stands on a map, and the way that the camera looks there.
+struct Stand {
+    GameMode map;
+    Vec3 place;
+    Vec2 look;
+};
+
+class CameraTest : public GameTest {
+protected:
+    /// Plays each map, stands there looking that way for `wait`, and asks `check`.
+    void FromEach(std::initializer_list<Stand> stands, float wait, const std::function<void(const Stand&)>& check) {
+        for (const Stand& stand : stands) {
+            Play(stand.map);
+            Warp(stand.place);
+            Look(stand.look.x, stand.look.y);
+            Wait(wait);
+            check(stand);
+            GoHome();
+        }
+    }
+};
+
+TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
+    const auto farOut = [&](const Stand& stand) {
         // Far out behind the player, rather than over their head.
         const Vec3 fromPlayer = Camera::Main()->Position() - RequirePlayer().Position();
-        EXPECT_GT(Length(Flat(fromPlayer)), 7) << place.x << ", " << place.z << " from " << fromPlayer.y << " above";
-        GoHome();
-    }
+        EXPECT_GT(Length(Flat(fromPlayer)), 7)
+            << stand.place.x << ", " << stand.place.z << " from " << fromPlayer.y << " above";
+    };
+    FromEach(
+        {// In the corner of a cottage and its eaves, the camera once sat in the player's hair.
+         {GameMode::FindTheBrainrot3, {-42.2f, 0, 88.5f}, {180, 15}},
+         // Backed into a dead end of the pyramid's maze under its ceiling, it once stood in the player's head.
+         {GameMode::FindTheBrainrot2, {-8, 0, -97}, {0, 15}},
+         // Under a pine's crown, it once showed the back of the player's head and nothing else.
+         {GameMode::FindTheBrainrot3, {74, 3, 70}, {180, 8}},
+         // Backed against a giant mushroom, it once stood over the player, so near that the player faded away.
+         {GameMode::DontWakeBrainrot, {-50.35f, 4.9f, -124}, {0, 10}},
+         // On the carousel with a horse's pole behind, the same.
+         {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}}},
+        1.5f, farOut);
 }
 
-TEST_F(GameTest, StepsThatHideThePlayerFromACameraRisenOverThemAreSeenThrough) {
-    // Along the side of the pyramid's steps, with them behind, the camera rises over them and once looked down on
-    // nothing of the player but their hair.
-    Play(GameMode::FindTheBrainrot2);
-    Warp({-25, 20.4f, -50});
-    Look(0, 10);
-    Wait(1);
-    const DrawList list = DrawList::Of(*Camera::Main());
-    EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
+TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
+    const auto seenThrough = [](const Stand& stand) {
+        const DrawList list = DrawList::Of(*Camera::Main());
+        EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }))
+            << stand.place.x << ", " << stand.place.z;
+    };
+    FromEach(
+        {// Along the side of the pyramid's steps, with them behind, the camera rises over them and once looked
+         // down on nothing of the player but their hair.
+         {GameMode::FindTheBrainrot2, {-25, 20.4f, -50}, {0, 10}},
+         // Between a garden of Toy Town and its street, the same over the hedge.
+         {GameMode::FindTheBrainrot1, {-218, 0.2f, -86}, {135, 25}}},
+        1, seenThrough);
 }
 
-TEST_F(GameTest, AHedgeThatHidesThePlayerFromACameraOverItIsSeenThrough) {
-    // Between a garden of Toy Town and its street, once only the player's hair showed over the hedge.
-    Play(GameMode::FindTheBrainrot1);
-    Warp({-218, 0.2f, -86});
-    Look(135, 25);
-    Wait(1);
-    const DrawList list = DrawList::Of(*Camera::Main());
-    EXPECT_TRUE(std::ranges::any_of(list.meshes, [](const MeshDraw& draw) { return draw.opening > 0; }));
-}
-
-TEST_F(GameTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {
+TEST_F(CameraTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {
     // Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in the
     // player's head, and the player vanished.
-    Play(GameMode::FindTheBrainrot2);
-    Warp({-12, 20.4f, -50.6f});
-    Look(0, 10);
-    Wait(1);
-    const Camera& camera = *Camera::Main();
-    EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5);
-    EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
+    FromEach({{GameMode::FindTheBrainrot2, {-12, 20.4f, -50.6f}, {0, 10}}}, 1, [](const Stand&) {
+        const Camera& camera = *Camera::Main();
+        EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5);
+        EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,
