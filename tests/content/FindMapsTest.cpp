@@ -189,6 +189,18 @@ TEST_F(GameTest, TheCameraStaysOnThePlayersSideOfATree) {
     EXPECT_LT(Distance(across(Camera::Main()->Position()), player), Distance(tree, player) - 1);
 }
 
+TEST_F(GameTest, NobodyWalksInUnderTheSlopeOfTheBankUnderTheSteps) {
+    // From the pyramid's first terrace, the player once walked in under the steps beside it, into the bank that bears
+    // them, where the camera stood among its faded faces and lost them.
+    Play(GameMode::FindTheBrainrot2);
+    Warp({-21.7f, 20.4f, -49.5f});
+    Look(180, 10);
+    Stick({0, 1});
+    Wait(1);
+    Stick({0, 0});
+    EXPECT_GT(RequirePlayer().Position().z, -51.5f) << "the side of the steps is at -50.8";
+}
+
 /// Where the player stands on a map, and the way that the camera looks there.
 struct Stand {
     GameMode map;

@@ -86,13 +86,21 @@ Object& MapBuilder::Solid(const Shape& shape, bool seenThrough) {
         Decor(shape);
     }
     if (shape.form == Form::Wedge) {
-        // The slope is one face of a tilted box, most of which lies inside the wedge.
+        // The slope is one face of a tilted box, most of which lies inside the wedge; it rises toward -z.
         Object& wedge = root.AddChild("Wedge", shape.position).SetLocalRotation(Euler(shape.rotation));
         const float thickness = std::min(1.f, size.y / 4);
         wedge.AddChild("Slope")
             .SetLocalRotation(Euler(Degrees(std::atan2(size.y, size.z)), 0, 0))
             .Add<BoxCollider>(Vec3(size.x, thickness, std::hypot(size.y, size.z)), Vec3(0, -thickness / 2, 0));
-        wedge.Add<BoxCollider>(Vec3(size.x, size.y / 2, size.z / 2), Vec3(0, -size.y / 4, -size.z / 4));
+        // Under it, a stair of blocks fills the wedge, each as high as the slope at its low end, so that nobody walks
+        // in under the slope from a side: the slope's thickness closes what lies between the blocks and it.
+        const int blocks = std::max(1, static_cast<int>(std::ceil(size.y / thickness)));
+        const float length = size.z / static_cast<float>(blocks);
+        for (int i = 1; i < blocks; ++i) {
+            const float top = size.y * static_cast<float>(blocks - i) / static_cast<float>(blocks);
+            wedge.Add<BoxCollider>(Vec3(size.x, top, length),
+                                   Vec3(0, (top - size.y) / 2, -size.z / 2 + length * (static_cast<float>(i) - 0.5f)));
+        }
         return wedge;
     }
     if (shape.taper != 1 || shape.flat || (shape.form != Form::Box && shape.form != Form::Cylinder)) {
