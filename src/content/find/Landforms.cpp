@@ -36,6 +36,10 @@ Shape Butte::Prism(Shape look) const {
 }
 
 void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
+    // One no higher than this is a rock that the player walks round or climbs, and that hides them from a camera
+    // that looks over it; so it is seen through meanwhile.
+    constexpr float kLowest = 8;
+    const bool low = butte.height <= kLowest;
     Random random = RandomAt(butte.foot);
     const float body = butte.height - kCapThickness;
     const int bands = std::max(1, static_cast<int>(std::round(body / strata.thickness)));
@@ -45,12 +49,12 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
         const float to = i + 1 == bands ? body : (i + 1 + random.Float(-0.3f, 0.3f)) * body / bands;
         const float top = radiusAt(to) - kWeathering;
         const Butte band{butte.foot + kUp * from, top, to - from, butte.sides, radiusAt(from) - top};
-        map.Solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}));
+        map.Solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}), low);
         from = to;
     }
     const Shape cap{
         .color = strata.top, .pattern = Pattern::Checker, .patternSize = 7, .patternColor = strata.top.Shaded(0.96f)};
-    map.Solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(cap));
+    map.Solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(cap), low);
 }
 
 void AddButteLadder(MapBuilder& map, const Butte& butte, float yaw, Color board) {
