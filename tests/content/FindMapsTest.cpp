@@ -256,8 +256,9 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          {GameMode::FindTheBrainrot2, {-25, 20.4f, -50}, {0, 10}},
          // Between a garden of Toy Town and its street, the same over the hedge.
          {GameMode::FindTheBrainrot1, {-218, 0.2f, -86}, {135, 25}},
-         // And over the lowest floe of the stair by Candy Peaks' lake.
-         {GameMode::FindTheBrainrot3, {90, 0.2f, 38}, {0, 30}}},
+         // And over the lowest floe of the stair by Candy Peaks' lake, and over the ore cart by Dusty Canyon's mine.
+         {GameMode::FindTheBrainrot3, {90, 0.2f, 38}, {0, 30}},
+         {GameMode::FindTheBrainrot2, {-138, 0.2f, 58}, {270, 10}}},
         1, seenThrough);
 }
 

@@ -31,14 +31,15 @@ Shape FindMapBuilder::BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape loo
     return site.Place(look);
 }
 
-void FindMapBuilder::Drum(Vec3 foot, float width, float height, Color color, float taper) {
+void FindMapBuilder::Drum(Vec3 foot, float width, float height, Color color, float taper, bool seenThrough) {
     map.Solid({.form = taper > 0 ? Form::Cylinder : Form::Cone,
                .position = foot + kUp * (height / 2),
                .size = {width, height, width},
                .color = color,
                .sides = width > 24 ? 12 : 8,
                .taper = taper > 0 ? taper : 1,
-               .flat = true});
+               .flat = true},
+              seenThrough);
 }
 
 void FindMapBuilder::Canopy(Vec3 floor, float width, Color color) {
@@ -61,7 +62,8 @@ void FindMapBuilder::Wheels(const Site& site, float width, float wheelbase) {
                               .position = {0, 1.9f, end * wheelbase},
                               .size = {3.8f, width, 3.8f},
                               .color = kWheelColor,
-                              .rotation = {0, 0, 90}}));
+                              .rotation = {0, 0, 90}}),
+                  true);
     }
 }
 

@@ -30,12 +30,12 @@ public:
     /// What `Box` builds, for building it elsewhere.
     static Shape BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape look);
     /// A `taper` of 0 makes a cone.
-    void Drum(Vec3 foot, float width, float height, Color color, float taper = 1);
+    void Drum(Vec3 foot, float width, float height, Color color, float taper = 1, bool seenThrough = false);
     /// A pointed roof on four posts, with room for the player under it.
     void Canopy(Vec3 floor, float width, Color color);
     /// Four walls 1 thick around an empty middle.
     void Tub(const Site& site, Vec3 foot, Vec3 size, Color color);
-    /// Two axles, `wheelbase` apart along the site's z.
+    /// Two axles, `wheelbase` apart along the site's z, seen through while they hide the player.
     void Wheels(const Site& site, float width, float wheelbase);
     /// Low enough to jump.
     void Fence(const std::string& name, std::initializer_list<Vec3> corners);
