@@ -258,8 +258,16 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          {GameMode::FindTheBrainrot1, {-218, 0.2f, -86}, {135, 25}},
          // And over the lowest floe of the stair by Candy Peaks' lake, and over the ore cart by Dusty Canyon's mine.
          {GameMode::FindTheBrainrot3, {90, 0.2f, 38}, {0, 30}},
-         {GameMode::FindTheBrainrot2, {-138, 0.2f, 58}, {270, 10}}},
-        1, seenThrough);
+         {GameMode::FindTheBrainrot2, {-138, 0.2f, 58}, {270, 10}},
+         // Beside a wagon of Candy Peaks' train, on the walk under the icing of its cake and under the roof of its
+         // cave, on a terrace of the pyramid under the cornice of the next, and wading beside the ship in Toy
+         // Town's harbour, the camera once showed nothing of the player.
+         {GameMode::FindTheBrainrot3, {102, 0.2f, 150}, {225, 10}},
+         {GameMode::FindTheBrainrot3, {-6, 9.3f, 30}, {45, 10}},
+         {GameMode::FindTheBrainrot3, {108, 18.7f, -138}, {225, 10}},
+         {GameMode::FindTheBrainrot2, {-18, 51.2f, -114}, {225, 10}},
+         {GameMode::FindTheBrainrot1, {18, -2.2f, 198}, {225, 10}}},
+        2, seenThrough);
 }
 
 TEST_F(CameraTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {

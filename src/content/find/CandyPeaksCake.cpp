@@ -26,8 +26,11 @@ void AddTier(FindMapBuilder& land, const Tier& tier) {
     const Butte& body = tier.body;
     const float sponge = body.height - kIcingThickness;
     land.map.Solid(Butte{body.foot, body.radius, sponge, kCakeSides}.Prism({.color = tier.sponge}));
+    // The icing stands out over the sponge, and hides a player on the walk below from a camera that has risen over
+    // the tier.
     land.map.Solid(Butte{body.foot + kUp * sponge, body.radius + 0.7f, kIcingThickness, kCakeSides}.Prism(
-        Patterned(tier.icing, Pattern::Checker, 6, tier.icing * Color::Hex(0xf7ecf7))));
+                       Patterned(tier.icing, Pattern::Checker, 6, tier.icing * Color::Hex(0xf7ecf7))),
+                   true);
 
     const float width = 2 * body.radius * std::tan(kPi / kCakeSides);
     const int drips = static_cast<int>(width / 8);
@@ -60,7 +63,8 @@ void AddSpiralWalk(FindMapBuilder& land, const Tier& tier) {
     constexpr float kHeadroom = 7;
     for (int i = 0; i <= tier.walkFaces; ++i) {
         const Vec3 at = corner(i);
-        land.map.Solid(Butte{at - kUp * 1.6f, kLanding, 1.6f}.Prism(Patterned(kJam, Pattern::StripesX, 2, kIcing)));
+        land.map.Solid(Butte{at - kUp * 1.6f, kLanding, 1.6f}.Prism(Patterned(kJam, Pattern::StripesX, 2, kIcing)),
+                       true);
         const float under = at.y - 1.6f - body.foot.y;
         if (under > 0) {
             const float fill = std::min(under, kHeadroom);

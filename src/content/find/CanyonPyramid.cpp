@@ -64,9 +64,13 @@ void AddStoreys(FindMapBuilder& land) {
                          {width - 4, eaves - storey.floor, 4}, kMasonry);
             }
         }
-        land.Box(kPyramid, {0, eaves, 0}, {width + 0.4f, 1.8f, width + 0.4f}, Color::Hex(0x1fa9a6));
-        land.Box(kPyramid, {0, eaves + 1.8f, 0}, {width, kCornice - 1.8f, width},
-                 Patterned(kLimestone, Pattern::Tiles, 7));
+        // The cornice stands out over the terrace below, and hides a player there from a camera over the storey.
+        land.map.Solid(FindMapBuilder::BoxShape(kPyramid, {0, eaves, 0}, {width + 0.4f, 1.8f, width + 0.4f},
+                                                {.color = Color::Hex(0x1fa9a6)}),
+                       true);
+        land.map.Solid(FindMapBuilder::BoxShape(kPyramid, {0, eaves + 1.8f, 0}, {width, kCornice - 1.8f, width},
+                                                Patterned(kLimestone, Pattern::Tiles, 7)),
+                       true);
     }
     const float front = kStoreys[0].width / 2;
     AddSteps(land, kPyramid.At(0, 0, front + 28), kPyramid.At(0, kStoreys[0].top, front), 16);
@@ -128,7 +132,7 @@ void AddRuins(FindMapBuilder& land) {
     // The broken columns along one side are steps up to the lintel that still stands.
     float height = 0;
     for (const float z : {19.f, 7.f, -5.f}) {
-        land.Drum(temple.At(16, 1, z), 7, height += 5, kCanvas);
+        land.Drum(temple.At(16, 1, z), 7, height += 5, kCanvas, 1, true);
         land.map.SolidProp("column", temple.At(-16, 1, z), 0, 1.5f);
     }
     for (const float x : {-16.f, 0.f, 16.f}) land.map.SolidProp("column", temple.At(x, 1, -18), 0, 1.5f);

@@ -51,8 +51,8 @@ void FindMapBuilder::Canopy(Vec3 floor, float width, Color color) {
 
 void FindMapBuilder::Tub(const Site& site, Vec3 foot, Vec3 size, Color color) {
     for (const float side : {-0.5f, 0.5f}) {
-        Box(site, foot + kRight * side * (size.x - 1), {1, size.y, size.z}, color);
-        Box(site, foot + kForward * side * (size.z - 1), {size.x - 2, size.y, 1}, color);
+        LowWall(site, foot + kRight * side * (size.x - 1), {1, size.y, size.z}, {.color = color});
+        LowWall(site, foot + kForward * side * (size.z - 1), {size.x - 2, size.y, 1}, {.color = color});
     }
 }
 
@@ -97,11 +97,11 @@ void FindMapBuilder::Pad(Vec3 position, float rise) {
     AddBouncePad(position, std::sqrt(2 * kPlayerGravity * (rise + kBounceToSpare)));
 }
 
-void FindMapBuilder::Patch(const Site& site, Vec3 centre, Vec2 size, Shape look) {
+Shape FindMapBuilder::PatchShape(const Site& site, Vec3 centre, Vec2 size, Shape look) {
     look.position = centre;
     look.size = {size.x, 0.16f, size.y};
     look.bevel = 0;
-    map.Decor(site.Place(look));
+    return site.Place(look);
 }
 
 void FindMapBuilder::Rug(const Site& site, Vec2 size, Color color) {

@@ -22,8 +22,8 @@ public:
     // These are solid.
     void Box(const Site& site, Vec3 foot, Vec3 size, Shape look) { map.Solid(BoxShape(site, foot, size, look)); }
     void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
-    /// A box about as high as the player, such as a hedge, which is seen through while it hides them from a camera
-    /// that looks over it.
+    /// A box that the player walks beside or climbs, and a camera looks over, such as a hedge, a wagon or a ship's
+    /// hull: it is seen through while it hides the player.
     void LowWall(const Site& site, Vec3 foot, Vec3 size, Shape look) {
         map.Solid(BoxShape(site, foot, size, look), true);
     }
@@ -33,7 +33,7 @@ public:
     void Drum(Vec3 foot, float width, float height, Color color, float taper = 1, bool seenThrough = false);
     /// A pointed roof on four posts, with room for the player under it.
     void Canopy(Vec3 floor, float width, Color color);
-    /// Four walls 1 thick around an empty middle.
+    /// Four low walls 1 thick around an empty middle, such as a wagon's sides.
     void Tub(const Site& site, Vec3 foot, Vec3 size, Color color);
     /// Two axles, `wheelbase` apart along the site's z, seen through while they hide the player.
     void Wheels(const Site& site, float width, float wheelbase);
@@ -46,7 +46,11 @@ public:
     void Pad(Vec3 position, float rise);
 
     /// A path, a rug or a pool, laid on the ground.
-    void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look);
+    void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look) {
+        map.Decor(PatchShape(site, centre, size, look));
+    }
+    /// What `Patch` lays, for laying it elsewhere.
+    static Shape PatchShape(const Site& site, Vec3 centre, Vec2 size, Shape look);
     /// In the middle of a building's floor.
     void Rug(const Site& site, Vec2 size, Color color);
     /// A path 10 wide from corner to corner.

@@ -36,10 +36,10 @@ Shape Butte::Prism(Shape look) const {
 }
 
 void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
-    // One no higher than this is a rock that the player walks round or climbs, and that hides them from a camera
-    // that looks over it; so it is seen through meanwhile.
-    constexpr float kLowest = 8;
-    const bool low = butte.height <= kLowest;
+    // One no higher or no wider than this is a rock that the player walks round or climbs, and that hides them from
+    // a camera that looks over it; so it is seen through meanwhile.
+    constexpr float kLowest = 12, kNarrowest = 6;
+    const bool low = butte.height <= kLowest || butte.radius <= kNarrowest;
     Random random = RandomAt(butte.foot);
     const float body = butte.height - kCapThickness;
     const int bands = std::max(1, static_cast<int>(std::round(body / strata.thickness)));
@@ -99,9 +99,11 @@ std::map<char, std::vector<Vec3>> AddCave(MapBuilder& map, const Cave& cave) {
     const Vec2 corner{cave.corner.x, cave.corner.z};
     const Rect area{corner, corner + Vec2(cave.plan.front().size(), cave.plan.size()) * Cave::kCell};
     map.Decor(MapBuilder::Slab(area, 0.08f, cave.floor, 0.2f));
+    // The roof hides a player beside it from a camera that has risen over it.
     map.Solid(MapBuilder::Slab(area, Cave::kHeight - kCapThickness, cave.walls,
-                               Cave::kHeight - kCapThickness - Cave::kHeadroom));
-    map.Solid(MapBuilder::Slab(area, Cave::kHeight, cave.roof, kCapThickness));
+                               Cave::kHeight - kCapThickness - Cave::kHeadroom),
+              true);
+    map.Solid(MapBuilder::Slab(area, Cave::kHeight, cave.roof, kCapThickness), true);
     return AddMaze(map, {cave.plan, cave.corner, Vec2(Cave::kCell), Cave::kHeadroom, cave.walls});
 }
 

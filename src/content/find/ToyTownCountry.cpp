@@ -68,7 +68,7 @@ void AddFields(Town& town) {
     const Site stack{{226, 0, -192}, 20};
     for (int tier = 0; tier < 3; ++tier) {
         const float width = 26 - 9.f * tier;
-        town.Box(stack, {0, 5.f * tier, 0}, {width, 5, width}, Patterned(kStraw, Pattern::Bricks, 5));
+        town.LowWall(stack, {0, 5.f * tier, 0}, {width, 5, width}, Patterned(kStraw, Pattern::Bricks, 5));
     }
     town.Hide(stack, {0, 15, 0});
     town.map.SolidProp("hay", {257, 0, -186}, 90, 1.8f);

@@ -15,7 +15,7 @@ void AddRaft(Town& town, Vec3 top, Vec2 size, Color color = kWood) {
 void AddTrain(Town& town) {
     town.Patch({}, {-193, 0, kTrack}, {164, 13}, Patterned(kWood, Pattern::StripesX, 2.5f, kStone));
     for (const float z : {-4.f, 4.f}) town.Box({}, {-193, 0, kTrack + z}, {164, 0.5f, 0.8f}, kSlate);
-    town.Box({}, {-111, 0, kTrack}, {2, 5, 12}, Patterned(kRed, Pattern::StripesX, 2, kWhite));
+    town.LowWall({}, {-111, 0, kTrack}, {2, 5, 12}, Patterned(kRed, Pattern::StripesX, 2, kWhite));
     const Site engine{{-136, 0, kTrack}, 90};
     town.map.SolidProp("engine", engine.origin, engine.yaw, 1.5f);
     town.Hide(engine, {0, 16.2f, -7});
@@ -23,9 +23,9 @@ void AddTrain(Town& town) {
     for (int i = 0; i < 3; ++i) {
         const Site wagon = engine.Moved({0, 0, -24 - 22.f * i});
         town.Wheels(wagon, 11, 12);
-        town.Box(wagon, {0, 3, 0}, {10, 1.4f, 22}, kSlate);
+        town.LowWall(wagon, {0, 3, 0}, {10, 1.4f, 22}, {.color = kSlate});
         if (i == 0) {
-            town.Box(wagon, {0, 4.4f, 0}, {11, 6.4f, 18}, Patterned(kYellow, Pattern::Planks, 3));
+            town.LowWall(wagon, {0, 4.4f, 0}, {11, 6.4f, 18}, Patterned(kYellow, Pattern::Planks, 3));
         } else {
             town.Tub(wagon, {0, 4.4f, 0}, {12, 4, 19}, i == 1 ? kBlue : kPink);
         }
@@ -96,7 +96,7 @@ void AddWarehouse(Town& town) {
     }
     town.Hide(site, {-14, 0.1f, -18});
     town.Hide(site, {14, 12, -4});
-    town.Drum(site.At(-6, 20, -10), 9, 8, kRed);
+    town.Drum(site.At(-6, 20, -10), 9, 8, kRed, 1, true);
     town.Hide(site, {-12, 20, -17});
 }
 
@@ -104,10 +104,10 @@ void AddContainers(Town& town) {
     const auto look = [](int index) { return Patterned(Paint(index), Pattern::StripesX, 1.5f); };
     const Site yard{{-52, 0, 134}};
     int count = 0;
-    // Stacked like stairs, around a nook.
+    // Stacked like stairs, around a nook: each hides a player on the next from a camera over it.
     for (const Vec3 foot : {Vec3(14, 0, -14), Vec3(14, 0, -4), Vec3(14, 6, -4), Vec3(10, 0, 6), Vec3(10, 6, 6),
                             Vec3(10, 12, 6), Vec3(-16, 0, -16), Vec3(-16, 6, -16)}) {
-        town.Box(yard, foot, {22, 6, 10}, look(count++));
+        town.LowWall(yard, foot, {22, 6, 10}, look(count++));
     }
     town.Hide(yard, {6, 18, 6});
     town.Hide(yard, {-5, 0, -5});
@@ -139,9 +139,12 @@ void AddCrane(Town& town) {
 void AddShip(Town& town, const Site& ship) {
     constexpr float kDeck = 7;
     const Shape hull = Patterned(kRed, Pattern::StripesZ, 5, kWhite);
-    town.Box(ship, {0, kSeaBed, 0}, {24, kDeck - kSeaBed, 56}, hull);
-    town.Box(ship.Moved({0, 0, 28}, 45), {0, kSeaBed, 0}, {17, kDeck - kSeaBed - 0.05f, 17}, hull);
-    town.Patch(ship, {0, kDeck, 0}, {22, 54}, Patterned(kWood, Pattern::Planks, 4));
+    // Its side hides a player who wades beside it from a camera over the deck.
+    const std::array hulls{
+        Town::BoxShape(ship, {0, kSeaBed, 0}, {24, kDeck - kSeaBed, 56}, hull),
+        Town::BoxShape(ship.Moved({0, 0, 28}, 45), {0, kSeaBed, 0}, {17, kDeck - kSeaBed - 0.05f, 17}, hull)};
+    const Shape deck = Town::PatchShape(ship, {0, kDeck, 0}, {22, 54}, Patterned(kWood, Pattern::Planks, 4));
+    town.map.SolidTogether(hulls, std::span(&deck, 1));
     const Site cabin = ship.Moved({0, kDeck, -9});
     AddBuilding(town.map, cabin, {.size = {14, 11, 18}, .wall = kWhite, .trim = kBlue, .pattern = Pattern::None});
     town.Drum(cabin.At(0, 11, -4), 6, 8, kYellow);
@@ -179,7 +182,7 @@ void AddSandFort(Town& town, const Site& fort) {
     town.Tub(fort, {}, {24, 5, 24}, sand);
     for (int i = 0; i < 4; ++i) {
         const Vec3 tower = fort.Moved({}, 90.f * i).At(12, 0, 12);
-        town.Drum(tower, 11, 10, sand, 0.8f);
+        town.Drum(tower, 11, 10, sand, 0.8f, true);
         if (i == 0) town.Hide(tower + kUp * 10.f);
         if (i > 0) town.Drum(tower + kUp * 10.f, 8, 6, Paint(i), 0);
     }
@@ -272,7 +275,9 @@ void AddBeach(Town& town) {
     town.Hide({194, 0, 183});
 
     // Floats to hop along, each higher than the last.
-    for (int i = 0; i < 4; ++i) town.Drum({180 - 13.f * i, kSeaBed, 216 + 9.f * i}, 10, 4 + 3.5f * i, Paint(i + 4));
+    for (int i = 0; i < 4; ++i) {
+        town.Drum({180 - 13.f * i, kSeaBed, 216 + 9.f * i}, 10, 4 + 3.5f * i, Paint(i + 4), 1, true);
+    }
     town.Hide({141, kSeaBed + 14.5f, 243});
     town.Drum({108, kSeaBed, 254}, 34, 0.4f - kSeaBed, kSand, 0.7f);
     town.map.Stem("palm", {104, 0.4f, 250}, 0, 1.2f);

@@ -70,20 +70,35 @@ Shape MapBuilder::Slab(Rect area, float height, Shape look, float thickness) {
     return look;
 }
 
-Object& MapBuilder::Solid(const Shape& shape, bool seenThrough) {
+bool MapBuilder::IsStick(const Shape& shape) {
     const Vec3 size = shape.size;
-    if ((size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1 && shape.form == Form::Box &&
-        shape.taper == 1 && !shape.flat) {
-        // A post or a rail: the camera passes it rather than come down close, and sees the player through it meanwhile.
-        scenery.AddSeenThrough(shape);
-        Object& stick = Block(shape.position, size, shape.rotation);
-        stick.layer = layers::kBoundary;
-        return stick;
-    }
-    if (seenThrough) {
+    return (size.x > kThinnest) + (size.y > kThinnest) + (size.z > kThinnest) <= 1 && shape.form == Form::Box &&
+           shape.taper == 1 && !shape.flat;
+}
+
+Object& MapBuilder::Solid(const Shape& shape, bool seenThrough) {
+    if (seenThrough || IsStick(shape)) {
         scenery.AddSeenThrough(shape);
     } else {
         Decor(shape);
+    }
+    return Collide(shape);
+}
+
+void MapBuilder::SolidTogether(std::span<const Shape> solids, std::span<const Shape> decor) {
+    std::vector<Shape> shapes(solids.begin(), solids.end());
+    shapes.insert(shapes.end(), decor.begin(), decor.end());
+    scenery.AddSeenThrough(shapes);
+    for (const Shape& shape : solids) Collide(shape);
+}
+
+Object& MapBuilder::Collide(const Shape& shape) {
+    const Vec3 size = shape.size;
+    if (IsStick(shape)) {
+        // A post or a rail: the camera passes it rather than come down close, and sees the player through it meanwhile.
+        Object& stick = Block(shape.position, size, shape.rotation);
+        stick.layer = layers::kBoundary;
+        return stick;
     }
     if (shape.form == Form::Wedge) {
         // The slope is one face of a tilted box, most of which lies inside the wedge; it rises toward -z.

@@ -33,6 +33,9 @@ public:
     /// camera, and is seen through while it crosses the player; so is any other shape that is `seenThrough`, such as
     /// the bank under a flight of steps, which hides a player who walks along its side from a camera over the steps.
     Object& Solid(const Shape& shape, bool seenThrough = false);
+    /// Each of `solids` solid as `Solid` makes it, and `decor` only drawn, all seen through together, as one thing,
+    /// while the line of sight crosses any of them: a wagon, or a wrapped present.
+    void SolidTogether(std::span<const Shape> solids, std::span<const Shape> decor = {});
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
 
@@ -71,6 +74,12 @@ public:
     void Floor(const Bounds& room, float height);
     /// Unseen walls and a lid around `room`, and a dead zone under it.
     void Enclose(const Bounds& room);
+
+private:
+    /// A box no thicker than a post two ways.
+    static bool IsStick(const Shape& shape);
+    /// What makes a `Solid` solid, in its own form.
+    Object& Collide(const Shape& shape);
 };
 
 /// Makes every model at or under `root`, active or not, as solid as a `SolidProp`, unless it has a mesh collider

@@ -90,7 +90,15 @@ uint32_t Scenery::AddSeenThroughGroup() {
 }
 
 Scenery& Scenery::AddSeenThrough(const Shape& shape) {
-    AddPart({shape}, shape.position, AddSeenThroughGroup());
+    return AddSeenThrough(std::span(&shape, 1));
+}
+
+Scenery& Scenery::AddSeenThrough(std::span<const Shape> shapes) {
+    if (shapes.empty()) return *this;
+    const uint32_t group = AddSeenThroughGroup();
+    Bounds whole;
+    for (const Shape& shape : shapes) whole = whole.Joined(BoundsOf(Part{shape}));
+    for (const Shape& shape : shapes) AddPart({shape}, shapes.front().position, group, whole);
     return *this;
 }
 

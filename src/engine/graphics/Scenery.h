@@ -49,6 +49,9 @@ public:
     /// A shape that is seen through on its own while the line of sight of a following camera passes through it, as a
     /// low wall that the camera passes through is. While it is not in the way it is drawn with the rest.
     Scenery& AddSeenThrough(const Shape& shape);
+    /// Shapes that are seen through together, as one thing, while the line of sight passes through any of them: a
+    /// wrapped present, whose ribbons would hang in the hole of its box.
+    Scenery& AddSeenThrough(std::span<const Shape> shapes);
     /// The model in its rest pose. Throws when it cannot be loaded.
     Scenery& AddModel(const std::string& key, const ModelPlacement& placement = {});
     /// Takes over all that another scenery draws, where it stands now, and leaves that one empty. What of it is seen
