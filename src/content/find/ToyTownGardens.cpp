@@ -78,10 +78,15 @@ void AddVegetableGarden(Town& town, const Site& plot) {
 
 void AddPlayGarden(Town& town, const Site& plot) {
     const Site slide = plot.Moved({-12, 0, -40});
-    town.Box(slide, {}, {10, 9, 10}, Patterned(kYellow, Pattern::Studs, 3.3f));
+    // The tower and its slide hide a player who plays around them from a camera over them.
+    town.LowWall(slide, {}, {10, 9, 10}, Patterned(kYellow, Pattern::Studs, 3.3f));
     town.Canopy(slide.At(0, 9, 0), 13, kRed);
-    town.map.Solid(slide.Place(
-        {.form = Form::Wedge, .position = {14, 4.5f, 0}, .size = {7, 9, 18}, .color = kBlue, .rotation = {0, 90, 0}}));
+    town.map.Solid(slide.Place({.form = Form::Wedge,
+                                .position = {14, 4.5f, 0},
+                                .size = {7, 9, 18},
+                                .color = kBlue,
+                                .rotation = {0, 90, 0}}),
+                   true);
     town.Hide(slide, {0, 9, 0});
     town.details.SolidProp("toy_blocks", plot.At(-20, 0, -14), plot.yaw, 1.1f);
     town.Hide(plot, {-20, 0, -22});
@@ -93,9 +98,9 @@ void AddKennelGarden(Town& town, const Site& plot) {
     town.Hide(plot, {15, 0, -8});
 
     const Site kennel = plot.Moved({-12, 0, -38}, 90);
-    for (const float x : {-5.5f, 5.5f}) town.Box(kennel, {x, 0, 0}, {1, 9, 12}, kRed);
-    town.Box(kennel, {0, 0, -5.5f}, {10, 9, 1}, kRed);
-    town.Box(kennel, {0, 9, 0}, {15, 4, 15}, {.color = kSlate, .taper = 0.3f});
+    for (const float x : {-5.5f, 5.5f}) town.LowWall(kennel, {x, 0, 0}, {1, 9, 12}, {.color = kRed});
+    town.LowWall(kennel, {0, 0, -5.5f}, {10, 9, 1}, {.color = kRed});
+    town.LowWall(kennel, {0, 9, 0}, {15, 4, 15}, {.color = kSlate, .taper = 0.3f});
     town.Hide(kennel, {});
     town.map.Stem("tree_apple", plot.At(15, 0, -36), 0, 1.2f);
     town.Hide(plot, {19, 0, -45});
