@@ -117,9 +117,11 @@ void AddTrain(FindMapBuilder& land) {
     land.map.SolidProp("engine", line.origin, line.yaw, 1.2f);
     for (int i = 1; i <= 3; ++i) {
         const Site wagon = line.Moved({0, 0, -2 - 18.f * i});
-        land.Wheels(wagon, 11, 9);
-        land.LowWall(wagon, {0, 2, 0}, {10, 1, 15}, {.color = kChocolate});
-        land.Tub(wagon, {0, 3, 0}, {10, 3, 15}, Flavour(i + 1));
+        land.map.Together([&] {
+            land.Wheels(wagon, 11, 9);
+            land.Box(wagon, {0, 2, 0}, {10, 1, 15}, kChocolate);
+            land.Tub(wagon, {0, 3, 0}, {10, 3, 15}, Flavour(i + 1));
+        });
         if (i == 2)
             land.Hide(wagon, {0, 3, 0});
         else

@@ -165,14 +165,14 @@ void AddChocolateMaze(FindMapBuilder& land) {
 void AddPresents(FindMapBuilder& land) {
     int count = 0;
     const auto present = [&](const Site& site, Vec3 size) {
-        const Shape box = FindMapBuilder::BoxShape(site, {}, size, {.color = Flavour(count++)});
-        std::vector<Shape> ribbons;
-        for (const Vec3 ribbon : {Vec3(2, size.y + 0.1f, size.z + 0.2f), Vec3(size.x + 0.2f, size.y + 0.1f, 2)}) {
-            ribbons.push_back(
-                site.Place({.position = kUp * (ribbon.y / 2), .size = ribbon, .color = kIcing, .bevel = 0}));
-        }
         // Climbed box by box, each hides a player on the next from a camera over it.
-        land.map.SolidTogether(std::span(&box, 1), ribbons);
+        land.map.Together([&] {
+            land.Box(site, {}, size, Flavour(count++));
+            for (const Vec3 ribbon : {Vec3(2, size.y + 0.1f, size.z + 0.2f), Vec3(size.x + 0.2f, size.y + 0.1f, 2)}) {
+                land.map.Decor(
+                    site.Place({.position = kUp * (ribbon.y / 2), .size = ribbon, .color = kIcing, .bevel = 0}));
+            }
+        });
     };
     // Piled against one another: a crack between two would hold the player, and the camera buried in the boxes.
     present({{33, 0, -152}, 15}, {10, 5.5f, 10});

@@ -111,17 +111,19 @@ void AddWaterTower(FindMapBuilder& land) {
 
 /// Open at both ends, with room to stand under its hood.
 void AddWagon(FindMapBuilder& land, const Site& site) {
-    land.Wheels(site, 11, 10);
-    land.LowWall(site, {0, 2.4f, 0}, {9, 1.6f, 16}, {.color = kWood});
-    const Vec2 hood[] = {{4.3f, 4}, {5.2f, 8.5f}, {3.4f, 12}, {0, 13}};
-    for (const float side : {-1.f, 1.f}) {
-        for (size_t i = 1; i < std::size(hood); ++i) {
-            const Vec2 from = hood[i - 1], to = hood[i];
-            land.map.Solid(Beam(site.At(side * from.x, from.y, 0), site.At(side * to.x, to.y, 0), {14, 0.4f}, kCanvas),
-                           true);
+    land.map.Together([&] {
+        land.Wheels(site, 11, 10);
+        land.Box(site, {0, 2.4f, 0}, {9, 1.6f, 16}, kWood);
+        const Vec2 hood[] = {{4.3f, 4}, {5.2f, 8.5f}, {3.4f, 12}, {0, 13}};
+        for (const float side : {-1.f, 1.f}) {
+            for (size_t i = 1; i < std::size(hood); ++i) {
+                const Vec2 from = hood[i - 1], to = hood[i];
+                land.map.Solid(
+                    Beam(site.At(side * from.x, from.y, 0), site.At(side * to.x, to.y, 0), {14, 0.4f}, kCanvas));
+            }
         }
-    }
-    land.map.Decor(Beam(site.At(0, 2.8f, 8), site.At(0, 0.2f, 15), Vec2(0.6f), kDarkWood));
+        land.map.Decor(Beam(site.At(0, 2.8f, 8), site.At(0, 0.2f, 15), Vec2(0.6f), kDarkWood));
+    });
 }
 
 void AddWagonCamp(FindMapBuilder& land) {

@@ -61,10 +61,11 @@ void AddMineRailway(FindMapBuilder& land, Vec3 from, float length) {
         land.details.Decor(Beam(line.At(-3, 0.1f, z), line.At(3, 0.1f, z), {1.2f, 0.25f}, kDarkWood));
     }
     const Site cart = line.Moved({0, 0, length - 5});
-    land.Wheels(cart, 5.4f, 4.4f);
-    // Seen through while it hides the player, as a low wall.
-    land.map.Solid(cart.Place({.position = {0, 4, 0}, .size = {5, 3.6f, 7}, .color = kRed, .taper = 1.25f}), true);
-    land.Drum(cart.At(0, 5.8f, 0), 5.6f, 1.6f, kGold, 0.3f, true);
+    land.map.Together([&] {
+        land.Wheels(cart, 5.4f, 4.4f);
+        land.map.Solid(cart.Place({.position = {0, 4, 0}, .size = {5, 3.6f, 7}, .color = kRed, .taper = 1.25f}));
+        land.Drum(cart.At(0, 5.8f, 0), 5.6f, 1.6f, kGold, 0.3f);
+    });
 }
 
 /// A shelf of rock on two pillars, with water pouring from its lip over the hollow beneath.

@@ -148,11 +148,13 @@ void FindKit::ClueSign(Vec3 position, float yaw, const std::string& text) {
     const Site site{position, yaw};
     const Color wood = Color::Hex(0x9a6238);
     // As high as a player, it hides one who reads it from a camera behind it.
-    const std::array board{site.Place({.position = {-3.8f, 2, 0}, .size = {0.7f, 4, 0.6f}, .color = wood, .bevel = 0}),
-                           site.Place({.position = {3.8f, 2, 0}, .size = {0.7f, 4, 0.6f}, .color = wood, .bevel = 0}),
-                           site.Place({.position = {0, 6.2f, 0}, .size = {10, 5.6f, 0.7f}, .color = wood})};
-    const Shape panel = site.Place({.position = {0, 6.2f, 0.15f}, .size = {9.2f, 4.8f, 0.6f}, .color = kit::kPanel});
-    _fittings.SolidTogether(board, std::span(&panel, 1));
+    _fittings.Together([&] {
+        for (const float x : {-3.8f, 3.8f}) {
+            _fittings.Solid(site.Place({.position = {x, 2, 0}, .size = {0.7f, 4, 0.6f}, .color = wood, .bevel = 0}));
+        }
+        _fittings.Solid(site.Place({.position = {0, 6.2f, 0}, .size = {10, 5.6f, 0.7f}, .color = wood}));
+        _fittings.Decor(site.Place({.position = {0, 6.2f, 0.15f}, .size = {9.2f, 4.8f, 0.6f}, .color = kit::kPanel}));
+    });
     Object& sign = Object::Create("ClueSign", position).SetYaw(yaw + 180);
     AddLettering(sign, "clue", {0, 6.2f, -0.52f}, {8.8f, 4.5f}, text).size = 150;
 }

@@ -97,11 +97,11 @@ void FindMapBuilder::Pad(Vec3 position, float rise) {
     AddBouncePad(position, std::sqrt(2 * kPlayerGravity * (rise + kBounceToSpare)));
 }
 
-Shape FindMapBuilder::PatchShape(const Site& site, Vec3 centre, Vec2 size, Shape look) {
+void FindMapBuilder::Patch(const Site& site, Vec3 centre, Vec2 size, Shape look) {
     look.position = centre;
     look.size = {size.x, 0.16f, size.y};
     look.bevel = 0;
-    return site.Place(look);
+    map.Decor(site.Place(look));
 }
 
 void FindMapBuilder::Rug(const Site& site, Vec2 size, Color color) {

@@ -22,8 +22,8 @@ public:
     // These are solid.
     void Box(const Site& site, Vec3 foot, Vec3 size, Shape look) { map.Solid(BoxShape(site, foot, size, look)); }
     void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
-    /// A box that the player walks beside or climbs, and a camera looks over, such as a hedge, a wagon or a ship's
-    /// hull: it is seen through while it hides the player.
+    /// A box that the player walks beside or climbs, and a camera looks over, such as a hedge or a container: it is
+    /// seen through while it hides the player.
     void LowWall(const Site& site, Vec3 foot, Vec3 size, Shape look) {
         map.Solid(BoxShape(site, foot, size, look), true);
     }
@@ -46,11 +46,7 @@ public:
     void Pad(Vec3 position, float rise);
 
     /// A path, a rug or a pool, laid on the ground.
-    void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look) {
-        map.Decor(PatchShape(site, centre, size, look));
-    }
-    /// What `Patch` lays, for laying it elsewhere.
-    static Shape PatchShape(const Site& site, Vec3 centre, Vec2 size, Shape look);
+    void Patch(const Site& site, Vec3 centre, Vec2 size, Shape look);
     /// In the middle of a building's floor.
     void Rug(const Site& site, Vec2 size, Color color);
     /// A path 10 wide from corner to corner.

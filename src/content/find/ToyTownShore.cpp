@@ -22,13 +22,15 @@ void AddTrain(Town& town) {
 
     for (int i = 0; i < 3; ++i) {
         const Site wagon = engine.Moved({0, 0, -24 - 22.f * i});
-        town.Wheels(wagon, 11, 12);
-        town.LowWall(wagon, {0, 3, 0}, {10, 1.4f, 22}, {.color = kSlate});
-        if (i == 0) {
-            town.LowWall(wagon, {0, 4.4f, 0}, {11, 6.4f, 18}, Patterned(kYellow, Pattern::Planks, 3));
-        } else {
-            town.Tub(wagon, {0, 4.4f, 0}, {12, 4, 19}, i == 1 ? kBlue : kPink);
-        }
+        town.map.Together([&] {
+            town.Wheels(wagon, 11, 12);
+            town.Box(wagon, {0, 3, 0}, {10, 1.4f, 22}, kSlate);
+            if (i == 0) {
+                town.Box(wagon, {0, 4.4f, 0}, {11, 6.4f, 18}, Patterned(kYellow, Pattern::Planks, 3));
+            } else {
+                town.Tub(wagon, {0, 4.4f, 0}, {12, 4, 19}, i == 1 ? kBlue : kPink);
+            }
+        });
         if (i == 2) town.Hide(wagon, {0, 4.4f, 0});
     }
     town.details.SolidProp("present", engine.At(0, 4.4f, -46), 10, 1.8f);
@@ -140,11 +142,11 @@ void AddShip(Town& town, const Site& ship) {
     constexpr float kDeck = 7;
     const Shape hull = Patterned(kRed, Pattern::StripesZ, 5, kWhite);
     // Its side hides a player who wades beside it from a camera over the deck.
-    const std::array hulls{
-        Town::BoxShape(ship, {0, kSeaBed, 0}, {24, kDeck - kSeaBed, 56}, hull),
-        Town::BoxShape(ship.Moved({0, 0, 28}, 45), {0, kSeaBed, 0}, {17, kDeck - kSeaBed - 0.05f, 17}, hull)};
-    const Shape deck = Town::PatchShape(ship, {0, kDeck, 0}, {22, 54}, Patterned(kWood, Pattern::Planks, 4));
-    town.map.SolidTogether(hulls, std::span(&deck, 1));
+    town.map.Together([&] {
+        town.Box(ship, {0, kSeaBed, 0}, {24, kDeck - kSeaBed, 56}, hull);
+        town.Box(ship.Moved({0, 0, 28}, 45), {0, kSeaBed, 0}, {17, kDeck - kSeaBed - 0.05f, 17}, hull);
+        town.Patch(ship, {0, kDeck, 0}, {22, 54}, Patterned(kWood, Pattern::Planks, 4));
+    });
     const Site cabin = ship.Moved({0, kDeck, -9});
     AddBuilding(town.map, cabin, {.size = {14, 11, 18}, .wall = kWhite, .trim = kBlue, .pattern = Pattern::None});
     town.Drum(cabin.At(0, 11, -4), 6, 8, kYellow);

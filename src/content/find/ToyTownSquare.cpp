@@ -150,21 +150,25 @@ void AddRoadMarkings(Town& town) {
 }
 
 void AddLorry(Town& town, const Site& site) {
-    town.Box(site, {0, 1.6f, 0}, {9, 1.4f, 22}, kSlate);
-    town.Box(site, {0, 3, 7.5f}, {9, 6.5f, 7}, {.color = kOrange, .bevel = 0.6f});
-    town.Box(site, {0, 6, 8.6f}, {7.6f, 2.6f, 5}, {.color = Pale(kBlue), .glow = true});
-    town.Tub(site, {0, 3, -3.6f}, {9.4f, 2.6f, 15}, kYellow);
-    town.Wheels(site, 10, 14);
+    town.map.Together([&] {
+        town.Box(site, {0, 1.6f, 0}, {9, 1.4f, 22}, kSlate);
+        town.Box(site, {0, 3, 7.5f}, {9, 6.5f, 7}, {.color = kOrange, .bevel = 0.6f});
+        town.Box(site, {0, 6, 8.6f}, {7.6f, 2.6f, 5}, {.color = Pale(kBlue), .glow = true});
+        town.Tub(site, {0, 3, -3.6f}, {9.4f, 2.6f, 15}, kYellow);
+        town.Wheels(site, 10, 14);
+    });
     town.Hide(site, {0, 3, -4});
 }
 
 void AddOpenTopBus(Town& town, const Site& site) {
-    town.Wheels(site, 12, 16);
-    town.Box(site, {0, 1.6f, 0}, {11, 10, 28}, {.color = kRed, .bevel = 0.6f});
-    Shape windows = Patterned(Pale(kBlue), Pattern::StripesX, 3, kBlue);
-    windows.glow = true;
-    town.Box(site, {0, 6, 0.6f}, {11.3f, 3.4f, 27.2f}, windows);
-    town.Tub(site, {0, 11.6f, 0}, {10.4f, 1.2f, 27.4f}, kYellow);
+    town.map.Together([&] {
+        town.Wheels(site, 12, 16);
+        town.Box(site, {0, 1.6f, 0}, {11, 10, 28}, {.color = kRed, .bevel = 0.6f});
+        Shape windows = Patterned(Pale(kBlue), Pattern::StripesX, 3, kBlue);
+        windows.glow = true;
+        town.Box(site, {0, 6, 0.6f}, {11.3f, 3.4f, 27.2f}, windows);
+        town.Tub(site, {0, 11.6f, 0}, {10.4f, 1.2f, 27.4f}, kYellow);
+    });
     town.map.Ladder(site.At(0, 0, -14.5f), 12.8f, site.yaw, kYellow);
     town.Hide(site, {0, 11.6f, 8});
 }

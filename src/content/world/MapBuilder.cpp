@@ -76,20 +76,37 @@ bool MapBuilder::IsStick(const Shape& shape) {
            shape.taper == 1 && !shape.flat;
 }
 
+void MapBuilder::Decor(const Shape& shape) {
+    if (_together) {
+        _together->push_back(shape);
+    } else {
+        scenery.Add(shape);
+    }
+}
+
 Object& MapBuilder::Solid(const Shape& shape, bool seenThrough) {
-    if (seenThrough || IsStick(shape)) {
+    if (_together) {
+        _together->push_back(shape);
+    } else if (seenThrough || IsStick(shape)) {
         scenery.AddSeenThrough(shape);
     } else {
-        Decor(shape);
+        scenery.Add(shape);
     }
     return Collide(shape);
 }
 
-void MapBuilder::SolidTogether(std::span<const Shape> solids, std::span<const Shape> decor) {
-    std::vector<Shape> shapes(solids.begin(), solids.end());
-    shapes.insert(shapes.end(), decor.begin(), decor.end());
+void MapBuilder::Together(const std::function<void()>& build) {
+    if (_together) return build();
+    std::vector<Shape> shapes;
+    _together = &shapes;
+    try {
+        build();
+    } catch (...) {
+        _together = nullptr;
+        throw;
+    }
+    _together = nullptr;
     scenery.AddSeenThrough(shapes);
-    for (const Shape& shape : solids) Collide(shape);
 }
 
 Object& MapBuilder::Collide(const Shape& shape) {

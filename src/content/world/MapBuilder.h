@@ -28,14 +28,15 @@ public:
     Scenery& scenery;
 
     /// Only drawn.
-    void Decor(const Shape& shape) { scenery.Add(shape); }
+    void Decor(const Shape& shape);
     /// Drawn, and solid in its own form. A box no thicker than a post two ways stops bodies but not the
     /// camera, and is seen through while it crosses the player; so is any other shape that is `seenThrough`, such as
     /// the bank under a flight of steps, which hides a player who walks along its side from a camera over the steps.
     Object& Solid(const Shape& shape, bool seenThrough = false);
-    /// Each of `solids` solid as `Solid` makes it, and `decor` only drawn, all seen through together, as one thing,
-    /// while the line of sight crosses any of them: a wagon, or a wrapped present.
-    void SolidTogether(std::span<const Shape> solids, std::span<const Shape> decor = {});
+    /// Lays what `build` lays with `Decor` and `Solid` as one thing, seen through together while the line of sight of
+    /// a following camera crosses any of it: a wagon whose wheels would otherwise stand whole before the player's
+    /// legs, or a present whose ribbons would hang in the hole of its box. What is solid stays as solid.
+    void Together(const std::function<void()>& build);
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
 
@@ -80,6 +81,8 @@ private:
     static bool IsStick(const Shape& shape);
     /// What makes a `Solid` solid, in its own form.
     Object& Collide(const Shape& shape);
+
+    std::vector<Shape>* _together = nullptr;  ///< What `Together` gathers.
 };
 
 /// Makes every model at or under `root`, active or not, as solid as a `SolidProp`, unless it has a mesh collider
