@@ -273,6 +273,32 @@ TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
     EXPECT_EQ(drawn(), (Drawn{{0, 2}}));
 }
 
+TEST_F(DrawListTest, ShapesSeenThroughTogetherOpenAsOneWhereTheSightCrossesOnlyOne) {
+    // The side of a wagon, which the line of sight crosses, and a wheel off to one side, which it does not.
+    const std::array wagon{Shape{.position = {0, 0, 15}, .size = {10, 8, 1}, .bevel = 0},
+                           Shape{.position = {8, -3, 15}, .size = {2, 2, 2}, .bevel = 0}};
+    camera.focus = Vec3(0, 1, 30);
+    using Drawn = std::vector<std::pair<float, size_t>>;  // Opening and parts.
+    const auto drawn = [&](bool together) {
+        Object& yard = Object::Create("yard");
+        auto& scenery = yard.Add<Scenery>();
+        if (together) {
+            scenery.AddSeenThrough(wagon);
+        } else {
+            for (const Shape& shape : wagon) scenery.AddSeenThrough(shape);
+        }
+        RunFor(1);
+        Drawn seen;
+        for (const MeshDraw& draw : Seen().meshes) seen.emplace_back(draw.opening, draw.parts.size());
+        std::ranges::sort(seen);
+        yard.Destroy();
+        RunFor(0.1f);
+        return seen;
+    };
+    EXPECT_EQ(drawn(true), (Drawn{{1, 2}}));
+    EXPECT_EQ(drawn(false), (Drawn{{0, 1}, {1, 1}}));
+}
+
 TEST_F(DrawListTest, AModelPlacedAsSeenThroughOpensOnItsOwnWhileInTheWay) {
     WriteModel("post", "box 0,0,0 1,8,1 #ffffff\nbox 0,5,0 3,1,3 #ffffff");
     Scenery& street = Object::Create("street").Add<Scenery>();
