@@ -270,14 +270,18 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
         2, seenThrough);
 }
 
-TEST_F(CameraTest, BackedAgainstTheSideOfHighStepsThePlayerIsLookedDownOnFromAbove) {
-    // Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in the
-    // player's head, and the player vanished.
-    FromEach({{GameMode::FindTheBrainrot2, {-12, 20.4f, -50.6f}, {0, 10}}}, 1, [](const Stand&) {
-        const Camera& camera = *Camera::Main();
-        EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5);
-        EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
-    });
+TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromAbove) {
+    FromEach(
+        {// Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in
+         // the player's head, and the player vanished.
+         {GameMode::FindTheBrainrot2, {-12, 20.4f, -50.6f}, {0, 10}},
+         // On the walk up Candy Peaks' cake, backed against the sponge under the icing, the same: it showed the sky.
+         {GameMode::FindTheBrainrot3, {8.7f, 11.8f, 26}, {0, 10}}},
+        2, [](const Stand& stand) {
+            const Camera& camera = *Camera::Main();
+            EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5) << stand.place.x << ", " << stand.place.z;
+            EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, FindMapsTest,

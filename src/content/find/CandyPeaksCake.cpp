@@ -25,29 +25,32 @@ const Tier kTiers[] = {{{{0, 0, -55}, 80, 20, kCakeSides}, Color::Hex(0x8d5034),
 void AddTier(FindMapBuilder& land, const Tier& tier) {
     const Butte& body = tier.body;
     const float sponge = body.height - kIcingThickness;
-    land.map.Solid(Butte{body.foot, body.radius, sponge, kCakeSides}.Prism({.color = tier.sponge}));
-    // The icing stands out over the sponge, and hides a player on the walk below from a camera that has risen over
-    // the tier.
-    land.map.Solid(Butte{body.foot + kUp * sponge, body.radius + 0.7f, kIcingThickness, kCakeSides}.Prism(
-                       Patterned(tier.icing, Pattern::Checker, 6, tier.icing * Color::Hex(0xf7ecf7))),
-                   true);
-
-    const float width = 2 * body.radius * std::tan(kPi / kCakeSides);
-    const int drips = static_cast<int>(width / 8);
-    for (int side = 0; side < kCakeSides; ++side) {
-        const Site face = body.Face(side * kFaceAngle);
-        land.map.Decor(face.Place({.position = {0, sponge * 0.36f, 0},
-                                   .size = {width + 0.1f, 2.6f, 0.5f},
-                                   .color = tier.filling,
-                                   .bevel = 0}));
-        for (int i = 0; i < drips; ++i) {
-            const bool runs = (i + side) % 2;
-            land.map.Decor(face.Place({.form = Form::Ball,
-                                       .position = {width * ((i + 0.5f) / drips - 0.5f), sponge - (runs ? 2 : 0), 0},
-                                       .size = {width / drips * (runs ? 0.7f : 1.2f), runs ? 8.6f : 4.8f, 1.3f},
-                                       .color = tier.icing}));
+    // The icing and its drips stand out over the sponge, and hide a player on the walk below from a camera that has
+    // risen over the tier; backed against the sponge under the icing, the camera looks down through it instead.
+    land.map.Together([&] {
+        land.map.Solid(Butte{body.foot, body.radius, sponge, kCakeSides}.Prism({.color = tier.sponge}));
+        land.map
+            .Solid(Butte{body.foot + kUp * sponge, body.radius + 0.7f, kIcingThickness, kCakeSides}.Prism(
+                Patterned(tier.icing, Pattern::Checker, 6, tier.icing * Color::Hex(0xf7ecf7))))
+            .tag = game::tags::kSeenThrough;
+        const float width = 2 * body.radius * std::tan(kPi / kCakeSides);
+        const int drips = static_cast<int>(width / 8);
+        for (int side = 0; side < kCakeSides; ++side) {
+            const Site face = body.Face(side * kFaceAngle);
+            land.map.Decor(face.Place({.position = {0, sponge * 0.36f, 0},
+                                       .size = {width + 0.1f, 2.6f, 0.5f},
+                                       .color = tier.filling,
+                                       .bevel = 0}));
+            for (int i = 0; i < drips; ++i) {
+                const bool runs = (i + side) % 2;
+                land.map.Decor(
+                    face.Place({.form = Form::Ball,
+                                .position = {width * ((i + 0.5f) / drips - 0.5f), sponge - (runs ? 2 : 0), 0},
+                                .size = {width / drips * (runs ? 0.7f : 1.2f), runs ? 8.6f : 4.8f, 1.3f},
+                                .color = tier.icing}));
+            }
         }
-    }
+    });
 }
 
 /// Wafer ramps that wind up a tier's side, with a peppermint to stand on at each corner.

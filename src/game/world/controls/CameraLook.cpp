@@ -84,9 +84,12 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     if (fromBeyond >= kInTheHead) return {_rotY, Past::RoomWalls};
     // Backed against what rises too high to look over and is no wall of the room, such as the side of a flight of
     // steps, it would stand in the player's head: it looks down on them from over it instead, where the sky is open.
+    // Under an overhang as well, such as the icing over a walk up the side of a cake, it looks down through the
+    // overhang if that is seen through.
     for (float pitch = std::max(_rotY, maxY);;) {
         pitch = std::min(pitch + kLiftStep / 2, kSteepest);
         if (roomy(pitch)) return {pitch, Past::Nothing};
+        if (StandAt(pivot, pitch, Past::SeenThrough).reach >= wanted) return {pitch, Past::SeenThrough};
         if (pitch >= kSteepest) return {_rotY, Past::RoomWalls};
     }
 }
