@@ -1,6 +1,7 @@
 #include "content/find/Landforms.h"
 
 #include "engine/core/Random.h"
+#include "game/core/Layers.h"
 
 namespace content {
 namespace {
@@ -37,24 +38,38 @@ Shape Butte::Prism(Shape look) const {
 
 void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
     // One no higher or no wider than this is a rock that the player walks round or climbs, and that hides them from
-    // a camera that looks over it; so it is seen through meanwhile.
+    // a camera that looks over it: it is seen through meanwhile, as one thing, and like a rock prop it is looked
+    // through from beyond by a camera that has no room before it.
     constexpr float kLowest = 12, kNarrowest = 6;
     const bool low = butte.height <= kLowest || butte.radius <= kNarrowest;
-    Random random = RandomAt(butte.foot);
-    const float body = butte.height - kCapThickness;
-    const int bands = std::max(1, static_cast<int>(std::round(body / strata.thickness)));
-    const auto radiusAt = [&](float y) { return butte.radius + butte.flare * (1 - y / body); };
-    float from = 0;
-    for (int i = 0; i < bands; ++i) {
-        const float to = i + 1 == bands ? body : (i + 1 + random.Float(-0.3f, 0.3f)) * body / bands;
-        const float top = radiusAt(to) - kWeathering;
-        const Butte band{butte.foot + kUp * from, top, to - from, butte.sides, radiusAt(from) - top};
-        map.Solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}), low);
-        from = to;
+    const auto solid = [&](const Shape& shape) {
+        Object& rock = map.Solid(shape);
+        if (low) rock.tag = game::tags::kSeenThrough;
+    };
+    const auto build = [&] {
+        Random random = RandomAt(butte.foot);
+        const float body = butte.height - kCapThickness;
+        const int bands = std::max(1, static_cast<int>(std::round(body / strata.thickness)));
+        const auto radiusAt = [&](float y) { return butte.radius + butte.flare * (1 - y / body); };
+        float from = 0;
+        for (int i = 0; i < bands; ++i) {
+            const float to = i + 1 == bands ? body : (i + 1 + random.Float(-0.3f, 0.3f)) * body / bands;
+            const float top = radiusAt(to) - kWeathering;
+            const Butte band{butte.foot + kUp * from, top, to - from, butte.sides, radiusAt(from) - top};
+            solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}));
+            from = to;
+        }
+        solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(
+            {.color = strata.top,
+             .pattern = Pattern::Checker,
+             .patternSize = 7,
+             .patternColor = strata.top.Shaded(0.96f)}));
+    };
+    if (low) {
+        map.Together(build);
+    } else {
+        build();
     }
-    const Shape cap{
-        .color = strata.top, .pattern = Pattern::Checker, .patternSize = 7, .patternColor = strata.top.Shaded(0.96f)};
-    map.Solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(cap), low);
 }
 
 void AddButteLadder(MapBuilder& map, const Butte& butte, float yaw, Color board) {
