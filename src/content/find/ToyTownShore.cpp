@@ -149,8 +149,11 @@ void AddShip(Town& town, const Site& ship) {
     });
     const Site cabin = ship.Moved({0, kDeck, -9});
     AddBuilding(town.map, cabin, {.size = {14, 11, 18}, .wall = kWhite, .trim = kBlue, .pattern = Pattern::None});
-    town.Drum(cabin.At(0, 11, -4), 6, 8, kYellow);
-    town.Drum(cabin.At(0, 19, -4), 6.6f, 2, kSlate);
+    // The funnel hides a player on the cabin's roof, where a brainrot waits, from a camera over it.
+    town.map.Together([&] {
+        town.Drum(cabin.At(0, 11, -4), 6, 8, kYellow);
+        town.Drum(cabin.At(0, 19, -4), 6.6f, 2, kSlate);
+    });
     town.details.SolidProp("crate", ship.At(-6, kDeck, 5), ship.yaw, 1.4f);
     town.Hide(cabin, {0, 11, 3.5f});
     town.Hide(ship, {0, kDeck, -23.5f});
