@@ -62,13 +62,17 @@ Surface OnScreen(Canvas& canvas, Vec2 centre) {
     return surface;
 }
 
+bool CarriedByFollowed(const Canvas& canvas, const Camera& camera) {
+    return camera.followed && &camera.followed->Root() == &canvas.GetObject().Root();
+}
+
 /// What is left of a canvas that faces a following camera from before the followed body: it is seen through where the
 /// line of sight to the focus, or to the middle of the body under it, passes well inside it. What the followed figure
 /// carries is left whole.
 float LeftBeforeFollowed(const Canvas& canvas, const Eye& eye, Vec3 scale) {
     constexpr float kFeather = 0.3f;  ///< Of the half size, inside the edge, over which it fades.
     const Camera& camera = eye.camera;
-    if (!camera.focus || (camera.followed && &camera.followed->Root() == &canvas.GetObject().Root())) return 1;
+    if (!camera.focus || CarriedByFollowed(canvas, camera)) return 1;
     const Vec3 forward = eye.rotation * kForward;
     const Vec3 centre = canvas.Position();
     const float depth = glm::dot(forward, centre - eye.position);
@@ -84,6 +88,26 @@ float LeftBeforeFollowed(const Canvas& canvas, const Eye& eye, Vec3 scale) {
         inside = std::max(inside, Clamp01(std::min(edge.x, edge.y)));
     }
     return Lerp(1.f, kSeenThrough, inside);
+}
+
+/// What is left of lettering on a thing, which goes where the hole goes that the thing opens around the followed body
+/// (see `kSightHoleRadius`): nothing once the hole reaches half its radius into the canvas, whichever way it faces.
+float LeftBesideHole(const Canvas& canvas, const Eye& eye, Quat rotation, Vec3 scale) {
+    const Camera& camera = eye.camera;
+    if (!camera.focus || CarriedByFollowed(canvas, camera)) return 1;
+    const Vec3 facing = rotation * kForward, centre = canvas.Position();
+    const Vec3 hole = *camera.focus - kUp * kSightHoleUnderFocus;
+    const float depth = glm::dot(facing, centre - eye.position);
+    if (depth <= 0 || glm::dot(facing, *camera.focus - eye.position) <= depth) return 1;
+    // Where the hole's axis crosses the canvas, and how wide the hole is there, in the canvas's units.
+    const float share = depth / glm::dot(facing, hole - eye.position);
+    const Vec3 crossing = eye.position + (hole - eye.position) * share;
+    const Vec2 local = Vec2(glm::conjugate(rotation) * (crossing - centre)) / Vec2(scale);
+    const float radius = kSightHoleRadius * share / scale.x;
+    // How far the crossing lies outside the canvas's edge, less when it lies inside.
+    const Vec2 beyond = glm::abs(local) - canvas.size / 2.f;
+    const float outside = Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.f);
+    return 1 - Clamp01((radius - outside) / (radius / 2));
 }
 
 std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distance) {
@@ -104,6 +128,8 @@ std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distan
             surface.toWorld = Compose(object.Position(), rotation, shown);
         }
         surface.root.tint.a *= LeftBeforeFollowed(canvas, eye, shown);
+    } else {
+        surface.root.tint.a *= LeftBesideHole(canvas, eye, rotation, scale);
     }
     return surface;
 }

@@ -111,6 +111,13 @@ TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries
     Lettered("beyond", button, {0, 0, 40});
     Lettered("carried", button).SetParent(&player);
     player.Child(1).SetPosition({0, 0, 20});
+    // Lettering on a thing goes where the hole goes that the thing opens around the body, whichever way it faces: the
+    // first is not drawn at all.
+    const CanvasSettings sign{.mode = CanvasMode::World};
+    Lettered("sign before, aslant", sign, {0, -1, 20}).SetYaw(35);
+    Lettered("sign beside the hole", sign, {7.2f, 0, 20});
+    Lettered("sign beside", sign, {9, 0, 20});
+    Lettered("sign beyond", sign, {0, 0, 40});
 
     DrawList list;
     BuildDrawList(list);
@@ -119,7 +126,9 @@ TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries
     EXPECT_THAT(alphas, testing::UnorderedElementsAre(
                             testing::Pair("before", testing::FloatEq(kSeenThrough)),
                             testing::Pair("before its middle", testing::FloatEq(kSeenThrough)),
-                            testing::Pair("beside", 1), testing::Pair("beyond", 1), testing::Pair("carried", 1)));
+                            testing::Pair("beside", 1), testing::Pair("beyond", 1), testing::Pair("carried", 1),
+                            testing::Pair("sign beside the hole", testing::AllOf(testing::Gt(0), testing::Lt(1))),
+                            testing::Pair("sign beside", 1), testing::Pair("sign beyond", 1)));
 }
 
 TEST_F(UiCanvas, ACanvasThatGivesWayFadesOutAndBackInsteadOfStandingHalfSeen) {
