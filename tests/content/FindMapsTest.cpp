@@ -276,7 +276,10 @@ TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromA
          // the player's head, and the player vanished.
          {GameMode::FindTheBrainrot2, {-12, 20.4f, -50.6f}, {0, 10}},
          // On the walk up Candy Peaks' cake, backed against the sponge under the icing, the same: it showed the sky.
-         {GameMode::FindTheBrainrot3, {8.7f, 11.8f, 26}, {0, 10}}},
+         {GameMode::FindTheBrainrot3, {8.7f, 11.8f, 26}, {0, 10}},
+         // On a ledge between Toy Town's edge and a block, looking over the edge from beyond left the camera 2 units
+         // from the player, whose figure faded away.
+         {GameMode::FindTheBrainrot1, {-270, 0.2f, 186}, {315, 10}}},
         2, [](const Stand& stand) {
             const Camera& camera = *Camera::Main();
             EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5) << stand.place.x << ", " << stand.place.z;

@@ -3,8 +3,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Layers.h"
 #include "game/data/BrainRootDataController.h"
 #include "game/modes/escape/BrainrotPool.h"
 #include "game/modes/escape/EscapeTsunamiForBrainrotsManager.h"
@@ -445,14 +447,19 @@ TEST_F(EscapeMode, TheFrameOfTheModeGateIsSolid) {
     EXPECT_LT(Distance(RequirePlayer().Position(), gate.Position()), 8);
 }
 
-TEST_F(EscapeMode, TheCameraStaysOnThePlayersSideOfTheModeGatesSwirl) {
+TEST_F(EscapeMode, TheCameraNeitherLooksThroughTheModeGatesSwirlNorComesDownInThePlayersHead) {
     PlayCalm();
     const Object& gate = Find("#GateModel");
     for (const float side : {-1.f, 1.f}) {
         Warp(gate.ToWorld({0, 0, 3 * side}));
         Look(YawOf(RequirePlayer().Position() - gate.Position()), 10);
         Wait(1);
-        EXPECT_GT(gate.ToLocal(Camera::Main()->Position()).z * side, 0) << "on the side of " << side;
+        const Vec3 eye = Camera::Main()->Position(), focus = Camera::Main()->focus.value();
+        const bool onTheSide = gate.ToLocal(eye).z * side > 0;
+        const bool throughTheSwirl =
+            physics::Raycast({eye, Normalized(focus - eye)}, Distance(eye, focus), {{layers::kCrown}}).has_value();
+        EXPECT_TRUE(onTheSide || !throughTheSwirl) << "on the side of " << side;
+        EXPECT_GT(Distance(eye, focus), 4.5f) << "on the side of " << side;
     }
 }
 

@@ -17,8 +17,6 @@ constexpr float kSettled = 0.01f;
 constexpr float kReachSlack = 0.5f;  ///< Of two pitches that reach about as far out, the lower is taken.
 /// Pressed in nearer than this, the camera looks over a wall of the room from beyond it instead.
 constexpr float kNearestInside = 4.5f;
-/// Nearer than this, it would stand in the head of the player.
-constexpr float kInTheHead = 1.5f;
 /// The steepest that it looks down, from over the head of a player backed against what it cannot rise over.
 constexpr float kSteepest = 87;
 
@@ -80,18 +78,19 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     if (StandAt(pivot, _rotY, Past::SeenThrough).reach >= wanted) return {_rotY, Past::SeenThrough};
     // Under a roof, say, the camera rises only as far as that takes it farther out.
     if (bestReach >= kNearestInside) return {bestPitch, Past::Nothing};
-    const float fromBeyond = StandAt(pivot, _rotY, Past::RoomWalls).reach;
-    if (fromBeyond >= kInTheHead) return {_rotY, Past::RoomWalls};
+    if (StandAt(pivot, _rotY, Past::RoomWalls).reach >= kNearestInside) return {_rotY, Past::RoomWalls};
     // Backed against what rises too high to look over and is no wall of the room, such as the side of a flight of
-    // steps, it would stand in the player's head: it looks down on them from over it instead, where the sky is open.
-    // Under an overhang as well, such as the icing over a walk up the side of a cake, it looks down through the
-    // overhang if that is seen through.
-    for (float pitch = std::max(_rotY, maxY);;) {
+    // steps, or where what stands beyond the wall of the room leaves it too near, such as a ledge between the map's
+    // edge and a block, it would stand in the player's head, where the figure fades away: it looks down on them from
+    // over it instead, where the sky is open. Under an overhang as well, such as the icing over a walk up the side of
+    // a cake, it looks down through the overhang if that is seen through. Where neither can be had, it stays as near
+    // as the walls leave it.
+    for (float pitch = std::max(_rotY, maxY); pitch < kSteepest;) {
         pitch = std::min(pitch + kLiftStep / 2, kSteepest);
         if (roomy(pitch)) return {pitch, Past::Nothing};
         if (StandAt(pivot, pitch, Past::SeenThrough).reach >= wanted) return {pitch, Past::SeenThrough};
-        if (pitch >= kSteepest) return {_rotY, Past::RoomWalls};
     }
+    return {_rotY, Past::RoomWalls};
 }
 
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {

@@ -49,7 +49,7 @@ private:
     /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room; or else `_rotY`,
     /// beyond what is seen through, if that leaves it far enough out; or else the pitch at which it stands farthest
     /// out, unless even that is too near, when it had better look over the walls of the room from beyond; or, where
-    /// even that would put it in the player's head, the pitch as steep as it needs, to look down from over them.
+    /// even that leaves it too near, the pitch as steep as it needs, to look down from over them.
     std::pair<float, Past> RoomyPitch(Vec3 pivot) const;
 
     float _rotX = 0;             ///< Yaw.
