@@ -240,7 +240,11 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          // Backed against a giant mushroom, it once stood over the player, so near that the player faded away.
          {GameMode::DontWakeBrainrot, {-50.35f, 4.9f, -124}, {0, 10}},
          // On the carousel with a horse's pole behind, the same.
-         {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}}},
+         {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}},
+         // Against a leg of the big wheel, which leans over the player, the same.
+         {GameMode::FindTheBrainrot1, {-228, 0.4f, -210}, {180, 10}},
+         // Under a wagon's hood, backed against the canyon's wall, the same.
+         {GameMode::FindTheBrainrot2, {-144, 4.4f, 120}, {270, 10}}},
         1.5f, farOut);
 }
 

@@ -118,8 +118,10 @@ void AddWagon(FindMapBuilder& land, const Site& site) {
         for (const float side : {-1.f, 1.f}) {
             for (size_t i = 1; i < std::size(hood); ++i) {
                 const Vec2 from = hood[i - 1], to = hood[i];
-                land.map.Solid(
-                    Beam(site.At(side * from.x, from.y, 0), site.At(side * to.x, to.y, 0), {14, 0.4f}, kCanvas));
+                // A camera that has no room under the hood looks through it from beyond.
+                land.map
+                    .Solid(Beam(site.At(side * from.x, from.y, 0), site.At(side * to.x, to.y, 0), {14, 0.4f}, kCanvas))
+                    .tag = game::tags::kSeenThrough;
             }
         }
         land.map.Decor(Beam(site.At(0, 2.8f, 8), site.At(0, 0.2f, 15), Vec2(0.6f), kDarkWood));

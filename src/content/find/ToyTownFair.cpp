@@ -21,12 +21,16 @@ void AddBigWheel(Town& town, const Site& site) {
                                        .rotation = {0, 0, 360.f * i / kCars},
                                        .bevel = 0}));
         }
+        // The legs lean over a player who stands against them, whom the camera looks at through them from beyond.
         for (const float lean : {-1.f, 1.f}) {
-            town.map.Solid(site.Place({.position = {lean * 8.3f, kHub / 2 - 0.5f, side * 8.5f},
-                                       .size = {2.4f, 45.5f, 2},
-                                       .color = kBlue,
-                                       .rotation = {0, 0, lean * 22},
-                                       .bevel = 0}));
+            town.map
+                .Solid(site.Place({.position = {lean * 8.3f, kHub / 2 - 0.5f, side * 8.5f},
+                                   .size = {2.4f, 45.5f, 2},
+                                   .color = kBlue,
+                                   .rotation = {0, 0, lean * 22},
+                                   .bevel = 0}),
+                       true)
+                .tag = game::tags::kSeenThrough;
         }
     }
     town.map.Solid(site.Place({.form = Form::Cylinder,
