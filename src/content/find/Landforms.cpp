@@ -42,8 +42,8 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
     // through from beyond by a camera that has no room before it.
     constexpr float kLowest = 12, kNarrowest = 6;
     const bool low = butte.height <= kLowest || butte.radius <= kNarrowest;
-    const auto solid = [&](const Shape& shape) {
-        Object& rock = map.Solid(shape);
+    const auto solid = [&](const Shape& shape, bool seenThrough = false) {
+        Object& rock = map.Solid(shape, seenThrough);
         if (low) rock.tag = game::tags::kSeenThrough;
     };
     const auto build = [&] {
@@ -59,11 +59,13 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
             solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}));
             from = to;
         }
+        // The cap juts out over the bands, and hides a player on a ledge below it from a camera that has risen.
         solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(
-            {.color = strata.top,
-             .pattern = Pattern::Checker,
-             .patternSize = 7,
-             .patternColor = strata.top.Shaded(0.96f)}));
+                  {.color = strata.top,
+                   .pattern = Pattern::Checker,
+                   .patternSize = 7,
+                   .patternColor = strata.top.Shaded(0.96f)}),
+              true);
     };
     if (low) {
         map.Together(build);

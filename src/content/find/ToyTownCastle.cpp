@@ -81,11 +81,14 @@ void AddHillside(Town& town) {
 /// A wall with a walk along its top and battlements on its outer, +z, side.
 void AddRampart(Town& town, const Site& site, float length, float foot = 0) {
     const Shape masonry = Patterned(Color::Hex(0xf2f0fa), Pattern::Bricks, 4);
-    town.Box(site, {0, foot, 0}, {length, kRampart - foot, 8}, masonry);
-    const int merlons = static_cast<int>(length / 8);
-    for (int i = 0; i < merlons; ++i) {
-        town.Box(site, {length * ((i + 0.5f) / merlons - 0.5f), kRampart, 3.3f}, {4, 3, 1.4f}, masonry.color);
-    }
+    // It hides a player who walks beside it or up the stairs along it from a camera that has risen over it.
+    town.map.Together([&] {
+        town.LowWall(site, {0, foot, 0}, {length, kRampart - foot, 8}, masonry);
+        const int merlons = static_cast<int>(length / 8);
+        for (int i = 0; i < merlons; ++i) {
+            town.Box(site, {length * ((i + 0.5f) / merlons - 0.5f), kRampart, 3.3f}, {4, 3, 1.4f}, masonry.color);
+        }
+    });
 }
 
 void AddKeep(Town& town, const Site& site) {

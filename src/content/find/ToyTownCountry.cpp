@@ -155,7 +155,7 @@ void AddPark(Town& town) {
         const Vec3 foot{i % 2 ? 114.f : 122.f, 0, -26 - 15.f * i};
         const float height = 5.f * (i + 1);
         town.Drum(foot, 4, height - 2, kCream);
-        town.Drum(foot + kUp * (height - 2), 14, 2, Paint(i * 4), 0.8f);
+        town.Drum(foot + kUp * (height - 2), 14, 2, Paint(i * 4), 0.8f, true);  // Over a player under it.
     }
     town.Hide({122, 15, -56});
 

@@ -8,36 +8,38 @@ namespace {
 void AddBigWheel(Town& town, const Site& site) {
     constexpr float kRadius = 32, kHub = 41, kDrop = 9;
     constexpr int kCars = 8;
-    for (const float side : {-1.f, 1.f}) {
-        town.map.Solid(site.Place({.form = Form::Ring,
-                                   .position = {0, kHub, side * 6},
-                                   .size = {2 * kRadius + 2, 2, 2 * kRadius + 2},
-                                   .color = kPink,
-                                   .rotation = {90, 0, 0},
-                                   .sides = 16}));
-        for (int i = 0; i < kCars / 2; ++i) {
-            town.map.Solid(site.Place({.position = {0, kHub, side * 6},
-                                       .size = {2 * kRadius, 0.8f, 0.8f},
-                                       .rotation = {0, 0, 360.f * i / kCars},
-                                       .bevel = 0}));
+    // The wheel hides a player who rides a car from a camera that has risen, and the legs lean over one who stands
+    // against them, whom the camera looks at through them from beyond.
+    town.map.Together([&] {
+        for (const float side : {-1.f, 1.f}) {
+            town.map.Solid(site.Place({.form = Form::Ring,
+                                       .position = {0, kHub, side * 6},
+                                       .size = {2 * kRadius + 2, 2, 2 * kRadius + 2},
+                                       .color = kPink,
+                                       .rotation = {90, 0, 0},
+                                       .sides = 16}));
+            for (int i = 0; i < kCars / 2; ++i) {
+                town.map.Solid(site.Place({.position = {0, kHub, side * 6},
+                                           .size = {2 * kRadius, 0.8f, 0.8f},
+                                           .rotation = {0, 0, 360.f * i / kCars},
+                                           .bevel = 0}));
+            }
+            for (const float lean : {-1.f, 1.f}) {
+                town.map
+                    .Solid(site.Place({.position = {lean * 8.3f, kHub / 2 - 0.5f, side * 8.5f},
+                                       .size = {2.4f, 45.5f, 2},
+                                       .color = kBlue,
+                                       .rotation = {0, 0, lean * 22},
+                                       .bevel = 0}))
+                    .tag = game::tags::kSeenThrough;
+            }
         }
-        // The legs lean over a player who stands against them, whom the camera looks at through them from beyond.
-        for (const float lean : {-1.f, 1.f}) {
-            town.map
-                .Solid(site.Place({.position = {lean * 8.3f, kHub / 2 - 0.5f, side * 8.5f},
-                                   .size = {2.4f, 45.5f, 2},
-                                   .color = kBlue,
-                                   .rotation = {0, 0, lean * 22},
-                                   .bevel = 0}),
-                       true)
-                .tag = game::tags::kSeenThrough;
-        }
-    }
-    town.map.Solid(site.Place({.form = Form::Cylinder,
-                               .position = {0, kHub, 0},
-                               .size = {7, 21, 7},
-                               .color = kYellow,
-                               .rotation = {90, 0, 0}}));
+        town.map.Solid(site.Place({.form = Form::Cylinder,
+                                   .position = {0, kHub, 0},
+                                   .size = {7, 21, 7},
+                                   .color = kYellow,
+                                   .rotation = {90, 0, 0}}));
+    });
     for (int i = 0; i < kCars; ++i) {
         const float angle = Radians(360.f * i / kCars);
         const Vec3 car{std::sin(angle) * kRadius, kHub - kDrop - std::cos(angle) * kRadius, 0};
@@ -60,9 +62,12 @@ void AddBigTop(Town& town, const Site& site) {
         if (i == kPanels / 2) continue;
         town.Box(site.Moved({}, 360.f * i / kPanels), {0, 0, kRadius}, {11, kWall, 1}, i % 2 ? kRed : kCream);
     }
-    town.Drum(site.At(0, kWall, 0), 61, 6, kRed, 0.7f);
-    town.Drum(site.At(0, kWall + 6, 0), 42.7f, 6, kCream, 0.58f);
-    town.Drum(site.At(0, kWall + 12, 0), 24.8f, 6, kRed, 0.36f);
+    // Its roof hides a player who climbs it from a camera that has risen.
+    town.map.Together([&] {
+        town.Drum(site.At(0, kWall, 0), 61, 6, kRed, 0.7f);
+        town.Drum(site.At(0, kWall + 6, 0), 42.7f, 6, kCream, 0.58f);
+        town.Drum(site.At(0, kWall + 12, 0), 24.8f, 6, kRed, 0.36f);
+    });
     town.Hide(site, {0, kWall + 18, 0});
     town.Pad(site.At(26, 0, 26), kWall + 3);
     AddSignboard(town.map, site.Moved({0, 16, 31}), "CIRCUS", 18, kPurple);
@@ -78,12 +83,15 @@ void AddBigTop(Town& town, const Site& site) {
 void AddHelterSkelter(Town& town, Vec3 foot) {
     constexpr int kSteps = 33, kBands = 5;
     constexpr float kRise = 1.1f, kTop = kSteps * kRise;
-    for (int i = 0; i < kBands; ++i)
-        town.Drum(foot + kUp * (kTop * i / kBands), 15, kTop / kBands, i % 2 ? kCream : kPurple);
-    for (int i = 0; i < kSteps; ++i) {
-        town.Box({foot, 90 + 15.f * i}, {0, kRise * (i - 1), 11.5f}, {4.8f, 2 * kRise, 10},
-                 i / 3 % 2 ? kYellow : kOrange);
-    }
+    // The tower and its steps hide a player who climbs them, or stands below them, from a camera that has risen.
+    town.map.Together([&] {
+        for (int i = 0; i < kBands; ++i)
+            town.Drum(foot + kUp * (kTop * i / kBands), 15, kTop / kBands, i % 2 ? kCream : kPurple);
+        for (int i = 0; i < kSteps; ++i) {
+            town.Box({foot, 90 + 15.f * i}, {0, kRise * (i - 1), 11.5f}, {4.8f, 2 * kRise, 10},
+                     i / 3 % 2 ? kYellow : kOrange);
+        }
+    });
     town.Canopy(foot + kUp * kTop, 15, kRed);
     town.Hide(foot + kUp * kTop);
     town.Hide(foot + Vec3(-12, 0, 0));

@@ -179,7 +179,7 @@ void AddDeadEnds(Town& town) {
     AddOpenTopBus(town, {{-95, 0, -240}, 0});
 
     for (const float z : {89.f, 101.f}) {
-        town.Box({}, {-250, 0, z}, {1.2f, 5, 8}, Patterned(kOrange, Pattern::StripesX, 2, kWhite));
+        town.LowWall({}, {-250, 0, z}, {1.2f, 5, 8}, Patterned(kOrange, Pattern::StripesX, 2, kWhite));
         town.Drum({-243, 0, z}, 2.6f, 3.6f, kOrange, 0);
     }
     town.details.SolidProp("rock", {-258, 0, 96}, 70, 1.7f);
