@@ -97,13 +97,14 @@ float LeftBesideHole(const Canvas& canvas, const Eye& eye, Quat rotation, Vec3 s
     if (!camera.focus || CarriedByFollowed(canvas, camera)) return 1;
     const Vec3 facing = rotation * kForward, centre = canvas.Position();
     const Vec3 hole = *camera.focus - kUp * kSightHoleUnderFocus;
-    const float depth = glm::dot(facing, centre - eye.position);
-    if (depth <= 0 || glm::dot(facing, *camera.focus - eye.position) <= depth) return 1;
+    const float depth = glm::dot(facing, centre - eye.position), holeDepth = glm::dot(facing, hole - eye.position);
+    if (depth <= 0 || holeDepth <= depth || glm::dot(facing, *camera.focus - eye.position) <= depth) return 1;
     // Where the hole's axis crosses the canvas, and how wide the hole is there, in the canvas's units.
-    const float share = depth / glm::dot(facing, hole - eye.position);
+    const float share = depth / holeDepth;
     const Vec3 crossing = eye.position + (hole - eye.position) * share;
-    const Vec2 local = Vec2(glm::conjugate(rotation) * (crossing - centre)) / Vec2(scale);
-    const float radius = kSightHoleRadius * share / scale.x;
+    const Vec2 local = Vec2(glm::conjugate(rotation) * (crossing - centre)) / glm::abs(Vec2(scale));
+    const float radius = kSightHoleRadius * share / std::abs(scale.x);
+    if (!(radius > 0)) return 1;
     // How far the crossing lies outside the canvas's edge, less when it lies inside.
     const Vec2 beyond = glm::abs(local) - canvas.size / 2.f;
     const float outside = Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.f);
