@@ -87,8 +87,12 @@ void FindMapBuilder::Trees(const std::vector<std::string>& names, std::initializ
 
 void FindMapBuilder::Gateway(const Site& site, const std::string& name, Color color) {
     for (const float x : {-12.f, 12.f}) {
-        Box(site, {x, 0, 0}, {2.4f, 21, 2.4f}, Patterned(color, Pattern::StripesZ, 3, kWhite));
-        map.Decor(site.Place({.form = Form::Ball, .position = {x, 22.4f, 0}, .size = Vec3(3.6f), .color = kKnobColor}));
+        // A post with its knob, which hides a player behind it, as one thing.
+        map.Together([&] {
+            LowWall(site, {x, 0, 0}, {2.4f, 21, 2.4f}, Patterned(color, Pattern::StripesZ, 3, kWhite));
+            map.Decor(
+                site.Place({.form = Form::Ball, .position = {x, 22.4f, 0}, .size = Vec3(3.6f), .color = kKnobColor}));
+        });
     }
     AddSignboard(map, site.Moved({0, 18, 0}), name, 22, color);
 }
