@@ -295,6 +295,8 @@ TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromA
             const Camera& camera = *Camera::Main();
             EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5) << stand.place.x << ", " << stand.place.z;
             EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
+            const Vec3 forward = camera.GetObject().Rotation() * kForward;
+            EXPECT_GT(glm::dot(Flat(forward), YawDirection(stand.look.x)), 0.35f) << "and a little ahead of them";
         });
 }
 

@@ -19,6 +19,9 @@ constexpr float kReachSlack = 0.5f;  ///< Of two pitches that reach about as far
 constexpr float kNearestInside = 4.5f;
 /// The steepest that it looks down, from over the head of a player backed against what it cannot rise over.
 constexpr float kSteepest = 87;
+/// How far ahead of the player it looks when it looks down on them from straight over them, for each unit that it
+/// stands away.
+constexpr float kLookAhead = 0.45f;
 
 }  // namespace
 
@@ -110,7 +113,11 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
         _beyond < kSettled ? inside : Lerp(inside, StandAt(pivot, _rotY + _lift, _past).position, _beyond);
 
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
-    GetObject().SetPosition(_currentPosition).LookAt(pivot);
+    // Looking down from over the player, steeper than the player may turn it, it looks a little ahead of them, so
+    // that the picture shows where they are going as well as the top of their head.
+    const float overhead = Clamp01((_rotY + _lift - maxY) / (kSteepest - maxY));
+    const Vec3 ahead = YawDirection(_rotX) * (kLookAhead * overhead * Distance(_currentPosition, pivot));
+    GetObject().SetPosition(_currentPosition).LookAt(pivot + ahead);
     if (auto* camera = Get<Camera>()) {
         camera->focus = pivot;
         camera->followed = target;
