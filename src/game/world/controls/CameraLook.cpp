@@ -115,7 +115,7 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
     // Looking down from over the player, steeper than the player may turn it, it looks a little ahead of them, so
     // that the picture shows where they are going as well as the top of their head.
-    const float overhead = Clamp01((_rotY + _lift - maxY) / (kSteepest - maxY));
+    const float overhead = maxY < kSteepest ? Clamp01((_rotY + _lift - maxY) / (kSteepest - maxY)) : 0.f;
     const Vec3 ahead = YawDirection(_rotX) * (kLookAhead * overhead * Distance(_currentPosition, pivot));
     GetObject().SetPosition(_currentPosition).LookAt(pivot + ahead);
     if (auto* camera = Get<Camera>()) {
