@@ -42,8 +42,10 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
     // through from beyond by a camera that has no room before it.
     constexpr float kLowest = 12, kNarrowest = 6;
     const bool low = butte.height <= kLowest || butte.radius <= kNarrowest;
-    const auto solid = [&](const Shape& shape, bool seenThrough = false) {
-        Object& rock = map.Solid(shape, seenThrough);
+    // Every band, and the cap that juts out over them, hides a player at its foot or on a ledge below it from a
+    // camera that has risen over it, and is seen through meanwhile.
+    const auto solid = [&](const Shape& shape) {
+        Object& rock = map.Solid(shape, true);
         if (low) rock.tag = game::tags::kSeenThrough;
     };
     const auto build = [&] {
@@ -59,13 +61,11 @@ void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
             solid(band.Prism({.color = strata.bands[i % strata.bands.size()]}));
             from = to;
         }
-        // The cap juts out over the bands, and hides a player on a ledge below it from a camera that has risen.
         solid(Butte{butte.foot + kUp * body, butte.radius, kCapThickness, butte.sides}.Prism(
-                  {.color = strata.top,
-                   .pattern = Pattern::Checker,
-                   .patternSize = 7,
-                   .patternColor = strata.top.Shaded(0.96f)}),
-              true);
+            {.color = strata.top,
+             .pattern = Pattern::Checker,
+             .patternSize = 7,
+             .patternColor = strata.top.Shaded(0.96f)}));
     };
     if (low) {
         map.Together(build);
