@@ -271,12 +271,11 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          {GameMode::FindTheBrainrot3, {108, 18.7f, -138}, {225, 10}},
          {GameMode::FindTheBrainrot2, {-18, 51.2f, -114}, {225, 10}},
          {GameMode::FindTheBrainrot1, {18, -2.2f, 198}, {225, 10}},
-         // So did the helter-skelter's lowest steps, a rampart of the castle beside its stairs and the cap of a butte
-         // over a ledge below it, ...
+         // So did the helter-skelter's lowest steps, a rampart of the castle beside its stairs, the cap of a butte
+         // over a ledge below it and a gateway's post before Candy Peaks' maze.
          {GameMode::FindTheBrainrot1, {-246, 0.2f, -150}, {180, 10}},
          {GameMode::FindTheBrainrot1, {-30, 28.7f, -192}, {90, 10}},
          {GameMode::FindTheBrainrot2, {-174, 43.5f, -174}, {270, 10}},
-         // And a post of a gateway, on Candy Peaks' maze behind it.
          {GameMode::FindTheBrainrot3, {-132, 11.4f, 60}, {315, 10}}},
         2, seenThrough);
 }
