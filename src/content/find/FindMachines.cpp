@@ -52,11 +52,16 @@ void AddBeltChevrons(const Site& start, float length) {
     tween::LocalMove(belt, kForward * kChevronGap, kChevronGap / kBeltSpeed).Eased(Ease::Linear).Looped();
 }
 
-/// Text that lies on the -z side of its parent.
-ui::Text& AddLettering(Object& parent, const char* name, Vec3 position, Vec2 size, const std::string& text) {
+/// Text that lies on the -z side of its parent, on a thing that is seen through while in the way if `onSeenThrough`.
+ui::Text& AddLettering(Object& parent, const char* name, Vec3 position, Vec2 size, const std::string& text,
+                       bool onSeenThrough = false) {
     constexpr float kUnitsPerWorldUnit = 100;
-    ui::Text& label =
-        kit::Sign(parent, name, position, text, kClear, {size * kUnitsPerWorldUnit, size.x, kKeyRange, false});
+    const kit::WorldCanvasStyle style{.size = size * kUnitsPerWorldUnit,
+                                      .width = size.x,
+                                      .range = kKeyRange,
+                                      .faceCamera = false,
+                                      .onSeenThrough = onSeenThrough};
+    ui::Text& label = kit::Sign(parent, name, position, text, kClear, style);
     label.size = size.y * kUnitsPerWorldUnit * 0.8f;
     return label;
 }
@@ -156,7 +161,7 @@ void FindKit::ClueSign(Vec3 position, float yaw, const std::string& text) {
         _fittings.Decor(site.Place({.position = {0, 6.2f, 0.15f}, .size = {9.2f, 4.8f, 0.6f}, .color = kit::kPanel}));
     });
     Object& sign = Object::Create("ClueSign", position).SetYaw(yaw + 180);
-    AddLettering(sign, "clue", {0, 6.2f, -0.52f}, {8.8f, 4.5f}, text).size = 150;
+    AddLettering(sign, "clue", {0, 6.2f, -0.52f}, {8.8f, 4.5f}, text, true).size = 150;
 }
 
 }  // namespace content

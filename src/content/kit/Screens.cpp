@@ -33,7 +33,8 @@ ui::Canvas& WorldCanvas(Parent parent, std::string name, Vec3 position, const Wo
                                       .unitSize = style.width / style.size.x,
                                       .faceCamera = style.faceCamera,
                                       .onTop = style.onTop,
-                                      .range = style.range};
+                                      .range = style.range,
+                                      .onSeenThrough = style.onSeenThrough};
     return parent.object.AddChild(std::move(name), position).Add<ui::Canvas>(settings);
 }
 

@@ -18,6 +18,7 @@ struct WorldCanvasStyle {
     float range = 120;       ///< It has faded out at this distance from the camera.
     bool faceCamera = true;  ///< Otherwise it reads rightly when seen along its object's forward direction.
     bool onTop = false;
+    bool onSeenThrough = false;  ///< As `ui::CanvasSettings::onSeenThrough`.
 };
 /// A canvas in the scene, centred on a local position of its parent.
 ui::Canvas& WorldCanvas(Parent parent, std::string name, Vec3 position, const WorldCanvasStyle& style = {});

@@ -183,7 +183,11 @@ void AddRoofLadder(MapBuilder& map, const Site& site, const Building& building, 
 void AddSignboard(MapBuilder& map, const Site& site, const std::string& text, float width, Color color) {
     map.Decor(site.Place(Plain({}, {width, width / 4, 0.8f}, color)));
     ui::Text& label = kit::Sign(map.root, "signboard", site.At(0, 0, 0.6f), text, kClear,
-                                {.size = {520, 130}, .width = width * 0.94f, .range = width * 12, .faceCamera = false});
+                                {.size = {520, 130},
+                                 .width = width * 0.94f,
+                                 .range = width * 12,
+                                 .faceCamera = false,
+                                 .onSeenThrough = map.scenery.seenThroughInSight});
     label.size = 96;
     label.GetObject().Parent()->SetYaw(site.yaw + 180);
 }

@@ -48,7 +48,6 @@ bool DrawList::Sees(Vec3 centre, float radius) const {
 }
 
 bool DrawList::CrossesSight(const Bounds& bounds) const {
-    constexpr float kReachOfSight = 2;  ///< Half the width of a figure, and some.
     const float length = Distance(view.eye, view.focus);
     return length > 0 && bounds.Grown(kReachOfSight).IsPiercedBy({view.eye, (view.focus - view.eye) / length}, length);
 }

@@ -9,6 +9,8 @@ namespace engine {
 inline constexpr float kSeenThrough = 0.35f;
 /// What comes within this of what a following camera looks at stays whole, such as what the followed figure holds.
 inline constexpr float kClearOfFocus = 2.5f;
+/// What comes this near the line of sight of a following camera is in its way: half the width of a figure, and some.
+inline constexpr float kReachOfSight = 2;
 
 /// Scenery and large figures in the way are seen through a round hole instead, which shows the figure whose head a
 /// following camera looks at and little else. The hole is this wide around a point this far under the focus, and leaves

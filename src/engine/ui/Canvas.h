@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/SightFade.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -30,6 +31,9 @@ struct CanvasSettings {
     /// For a crowd of world canvases that face the camera: each stops growing as the camera nears, and fades where it
     /// overlaps one that is closer to what the camera looks at.
     bool givesWay = false;
+    /// For a world canvas that does not face the camera: it lies on a thing that is seen through while it stands before
+    /// what a following camera follows, and goes where the thing's hole goes.
+    bool onSeenThrough = false;
 };
 
 /// The root of a tree of UI objects. A canvas under another is drawn and touched on its own.
@@ -46,6 +50,8 @@ public:
         float shown = 1;      ///< Eases toward 0 while it is hidden, and toward 1 while it is not.
         int64_t frame = -2;   ///< When that was last worked out.
     } givingWay;
+    /// How far the hole is open that the thing under it opens around the followed body, with `onSeenThrough`.
+    SightFade sightFade;
 
 protected:
     void OnEnable() override;

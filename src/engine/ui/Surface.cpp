@@ -1,6 +1,8 @@
 #include "engine/ui/Surface.h"
 
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/RunLocal.h"
@@ -90,25 +92,36 @@ float LeftBeforeFollowed(const Canvas& canvas, const Eye& eye, Vec3 scale) {
     return Lerp(1.f, kSeenThrough, inside);
 }
 
-/// What is left of lettering on a thing, which goes where the hole goes that the thing opens around the followed body
-/// (see `kSightHoleRadius`): nothing once the hole reaches half its radius into the canvas, whichever way it faces.
-float LeftBesideHole(const Canvas& canvas, const Eye& eye, Quat rotation, Vec3 scale) {
+/// What is left of lettering on a thing that is seen through in a hole around the followed body while it stands in the
+/// way (see `kSightHoleRadius`): it goes where the hole goes, none of it once the hole reaches half its radius into the
+/// canvas, whichever way it faces. The thing is taken to be the canvas's own rectangle, in the way while the line of
+/// sight passes it within `kReachOfSight`, and its hole opens and closes at the pace of the thing's.
+float LeftBesideHole(Canvas& canvas, const Eye& eye, Quat rotation, Vec3 scale) {
     const Camera& camera = eye.camera;
-    if (!camera.focus || CarriedByFollowed(canvas, camera)) return 1;
+    if (!canvas.onSeenThrough || !camera.focus || CarriedByFollowed(canvas, camera)) return 1;
     const Vec3 facing = rotation * kForward, centre = canvas.Position();
-    const Vec3 hole = *camera.focus - kUp * kSightHoleUnderFocus;
-    const float depth = glm::dot(facing, centre - eye.position), holeDepth = glm::dot(facing, hole - eye.position);
-    if (depth <= 0 || holeDepth <= depth || glm::dot(facing, *camera.focus - eye.position) <= depth) return 1;
-    // Where the hole's axis crosses the canvas, and how wide the hole is there, in the canvas's units.
-    const float share = depth / holeDepth;
-    const Vec3 crossing = eye.position + (hole - eye.position) * share;
-    const Vec2 local = Vec2(glm::conjugate(rotation) * (crossing - centre)) / glm::abs(Vec2(scale));
-    const float radius = kSightHoleRadius * share / std::abs(scale.x);
+    const Vec2 half = canvas.size / 2.f, units = glm::abs(Vec2(scale));
+    const float depth = glm::dot(facing, centre - eye.position);
+    // Where a line from the eye crosses the canvas, in canvas units from its centre, and how far along the line.
+    const auto crossing = [&](Vec3 to) -> std::optional<std::pair<Vec2, float>> {
+        const float toDepth = glm::dot(facing, to - eye.position);
+        if (depth <= 0 || toDepth <= depth) return {};
+        const float share = depth / toDepth;
+        const Vec3 at = eye.position + (to - eye.position) * share;
+        return std::pair{Vec2(glm::conjugate(rotation) * (at - centre)) / units, share};
+    };
+    const auto sight = crossing(*camera.focus);
+    const bool inSight = sight && glm::all(glm::lessThanEqual(glm::abs(sight->first), half + kReachOfSight / units));
+    const float opening = canvas.sightFade.Opening(inSight);
+    const auto hole = crossing(*camera.focus - kUp * kSightHoleUnderFocus);
+    if (!sight || !hole || opening <= 0) return 1;
+    // How wide the hole is where its axis crosses the canvas, and how far that lies outside the canvas's edge, less
+    // when it lies inside.
+    const float radius = kSightHoleRadius * hole->second / units.x;
     if (!(radius > 0)) return 1;
-    // How far the crossing lies outside the canvas's edge, less when it lies inside.
-    const Vec2 beyond = glm::abs(local) - canvas.size / 2.f;
+    const Vec2 beyond = glm::abs(hole->first) - half;
     const float outside = Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.f);
-    return 1 - Clamp01((radius - outside) / (radius / 2));
+    return Lerp(1.f, 1 - Clamp01((radius - outside) / (radius / 2)), opening);
 }
 
 std::optional<Surface> StandInWorld(Canvas& canvas, const Eye& eye, float distance) {

@@ -111,13 +111,15 @@ TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries
     Lettered("beyond", button, {0, 0, 40});
     Lettered("carried", button).SetParent(&player);
     player.Child(1).SetPosition({0, 0, 20});
-    // Lettering on a thing goes where the hole goes that the thing opens around the body, whichever way it faces: the
-    // first is not drawn at all.
-    const CanvasSettings sign{.mode = CanvasMode::World};
+    // Lettering on a thing that is seen through goes where the hole goes that the thing opens around the body while
+    // it is in the way, whichever way it faces: the first is not drawn at all. Beside the line of sight the thing opens
+    // no hole, though one would reach into it, and lettering on a thing that is never seen through stays.
+    const CanvasSettings sign{.mode = CanvasMode::World, .onSeenThrough = true};
     Lettered("sign before, aslant", sign, {0, -1, 20}).SetYaw(35);
-    Lettered("sign beside the hole", sign, {7.2f, 0, 20});
-    Lettered("sign beside", sign, {9, 0, 20});
+    Lettered("sign beside the hole", sign, {5.9f, 0, 20});
+    Lettered("sign beside", sign, {6.5f, 0, 20});
     Lettered("sign beyond", sign, {0, 0, 40});
+    Lettered("key before", {.mode = CanvasMode::World}, {0, -1, 20});
 
     DrawList list;
     BuildDrawList(list);
@@ -128,7 +130,8 @@ TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries
                             testing::Pair("before its middle", testing::FloatEq(kSeenThrough)),
                             testing::Pair("beside", 1), testing::Pair("beyond", 1), testing::Pair("carried", 1),
                             testing::Pair("sign beside the hole", testing::AllOf(testing::Gt(0), testing::Lt(1))),
-                            testing::Pair("sign beside", 1), testing::Pair("sign beyond", 1)));
+                            testing::Pair("sign beside", 1), testing::Pair("sign beyond", 1),
+                            testing::Pair("key before", 1)));
 }
 
 TEST_F(UiCanvas, ACanvasThatGivesWayFadesOutAndBackInsteadOfStandingHalfSeen) {
