@@ -125,13 +125,13 @@ TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries
     BuildDrawList(list);
     std::map<std::string, float> alphas;
     for (const DrawItem& item : list.items) alphas[item.text->text] = item.color.a;
-    EXPECT_THAT(alphas, testing::UnorderedElementsAre(
-                            testing::Pair("before", testing::FloatEq(kSeenThrough)),
-                            testing::Pair("before its middle", testing::FloatEq(kSeenThrough)),
-                            testing::Pair("beside", 1), testing::Pair("beyond", 1), testing::Pair("carried", 1),
-                            testing::Pair("sign beside the hole", testing::AllOf(testing::Gt(0), testing::Lt(1))),
-                            testing::Pair("sign beside", 1), testing::Pair("sign beyond", 1),
-                            testing::Pair("key before", 1)));
+    EXPECT_THAT(alphas,
+                testing::UnorderedElementsAre(
+                    testing::Pair("before", testing::FloatEq(kSeenThrough)),
+                    testing::Pair("before its middle", testing::FloatEq(kSeenThrough)), testing::Pair("beside", 1),
+                    testing::Pair("beyond", 1), testing::Pair("carried", 1),
+                    testing::Pair("sign beside the hole", testing::AllOf(testing::Gt(0), testing::Lt(1))),
+                    testing::Pair("sign beside", 1), testing::Pair("sign beyond", 1), testing::Pair("key before", 1)));
 }
 
 TEST_F(UiCanvas, ACanvasThatGivesWayFadesOutAndBackInsteadOfStandingHalfSeen) {
