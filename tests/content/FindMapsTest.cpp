@@ -243,8 +243,9 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          {GameMode::FindTheBrainrot1, {-195.5f, 1, -149.5f}, {0, 10}},
          // Against a leg of the big wheel, which leans over the player, the same.
          {GameMode::FindTheBrainrot1, {-228, 0.4f, -210}, {180, 10}},
-         // Under a wagon's hood, backed against the canyon's wall, the same.
-         {GameMode::FindTheBrainrot2, {-144, 4.4f, 120}, {270, 10}}},
+         // Under a wagon's hood, backed against the canyon's wall, the same; and inside the handle of Candy Peaks' mug.
+         {GameMode::FindTheBrainrot2, {-144, 4.4f, 120}, {270, 10}},
+         {GameMode::FindTheBrainrot3, {115, 6.2f, 110}, {270, 15}}},
         1.5f, farOut);
 }
 
@@ -272,11 +273,13 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          {GameMode::FindTheBrainrot2, {-18, 51.2f, -114}, {225, 10}},
          {GameMode::FindTheBrainrot1, {18, -2.2f, 198}, {225, 10}},
          // So did the helter-skelter's lowest steps, a rampart of the castle beside its stairs, the cap of a butte
-         // over a ledge below it and a gateway's post before Candy Peaks' maze.
+         // over a ledge below it, a gateway's post before Candy Peaks' maze, and the block between the pyramid's top
+         // flights of steps, with the disc on it, from over a player backed against it.
          {GameMode::FindTheBrainrot1, {-246, 0.2f, -150}, {180, 10}},
          {GameMode::FindTheBrainrot1, {-30, 28.7f, -192}, {90, 10}},
          {GameMode::FindTheBrainrot2, {-174, 43.5f, -174}, {270, 10}},
-         {GameMode::FindTheBrainrot3, {-132, 11.4f, 60}, {315, 10}}},
+         {GameMode::FindTheBrainrot3, {-132, 11.4f, 60}, {315, 10}},
+         {GameMode::FindTheBrainrot2, {0, 39, -63.8f}, {0, 15}}},
         2, seenThrough);
 }
 
@@ -289,13 +292,21 @@ TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromA
          {GameMode::FindTheBrainrot3, {8.7f, 11.8f, 26}, {0, 10}},
          // On a ledge between Toy Town's edge and a block, looking over the edge from beyond left the camera 2 units
          // from the player, whose figure faded away.
-         {GameMode::FindTheBrainrot1, {-270, 0.2f, 186}, {315, 10}}},
+         {GameMode::FindTheBrainrot1, {-270, 0.2f, 186}, {315, 10}},
+         // On the pyramid's second terrace, backed against the block between the flights of steps to the next.
+         {GameMode::FindTheBrainrot2, {0, 39, -63.8f}, {0, 15}}},
         2, [](const Stand& stand) {
             const Camera& camera = *Camera::Main();
             EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5) << stand.place.x << ", " << stand.place.z;
             EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
             const Vec3 forward = camera.GetObject().Rotation() * kForward;
             EXPECT_GT(glm::dot(Flat(forward), YawDirection(stand.look.x)), 0.35f) << "and a little ahead of them";
+            // The whole of the player, from head to foot, well inside the picture.
+            for (const Vec3 point : {*camera.focus, RequirePlayer().Position()}) {
+                const Vec3 seen = camera.WorldToViewport(point);
+                EXPECT_GT(seen.y, 0.1f) << stand.place.x << ", " << stand.place.z << " at " << point.y;
+                EXPECT_LT(seen.y, 0.9f) << stand.place.x << ", " << stand.place.z << " at " << point.y;
+            }
         });
 }
 

@@ -94,7 +94,10 @@ void AddCocoa(FindMapBuilder& land) {
     const Butte mug{{102, 0, 110}, 12, 22};
     land.map.Solid(mug.Prism(Patterned(kJam, Pattern::StripesZ, 4.4f, kIcing)));
     land.map.Decor(Butte{mug.Top(), mug.radius - 1.2f, 0.1f}.Prism({.color = kChocolate}));
-    land.map.Solid({Form::Ring, mug.Face(90).At(0, 11, 1), {15, 2.6f, 15}, kJam, {90, 0, 0}});
+    // A player who climbs into the handle is seen through it, by a camera that looks through it from beyond rather
+    // than come down upon them inside it.
+    land.map.Solid({Form::Ring, mug.Face(90).At(0, 11, 1), {15, 2.6f, 15}, kJam, {90, 0, 0}}, true).tag =
+        game::tags::kSeenThrough;
     land.map.Ladder(mug.Face(0).At(0, 0, 0.5f), mug.height, 180, kLemon);
     for (const Vec2 at : {Vec2(-6, 2), Vec2(5, 4), Vec2(6, -4)}) land.Drum(mug.Top(at.x, at.y), 4, 2.4f, kIcing);
     land.Hide(mug.Top(-2, -5));

@@ -76,9 +76,13 @@ void AddStoreys(FindMapBuilder& land) {
     AddSteps(land, kPyramid.At(0, 0, front + 28), kPyramid.At(0, kStoreys[0].top, front), 16);
     for (const Storey& storey : {kStoreys[1], kStoreys[2]}) {
         const float z = storey.width / 2 + 3.7f, rise = storey.top - storey.floor;
-        land.Box(kPyramid, {0, storey.floor, z}, {10, rise, 7}, kMasonry);
-        land.map.Decor(kPyramid.Place(
-            {Form::Cylinder, {0, storey.floor + rise * 0.6f, z + 3.5f}, {7, 0.6f, 7}, kGold, {90, 0, 0}}));
+        // Between the flights, it hides a player backed against it from a camera that has risen over it, and so does
+        // the disc over them.
+        land.map.Together([&] {
+            land.Box(kPyramid, {0, storey.floor, z}, {10, rise, 7}, kMasonry);
+            land.map.Decor(kPyramid.Place(
+                {Form::Cylinder, {0, storey.floor + rise * 0.6f, z + 3.5f}, {7, 0.6f, 7}, kGold, {90, 0, 0}}));
+        });
         for (const float side : {-1.f, 1.f}) {
             AddSteps(land, kPyramid.At(side * (5 + rise * 1.4f), storey.floor, z), kPyramid.At(side * 5, storey.top, z),
                      7);
