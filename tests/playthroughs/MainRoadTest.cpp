@@ -223,5 +223,17 @@ TEST_F(MainRoad, ALadderLeadsToAnUpperFloor) {
     EXPECT_NEAR(RequirePlayer().Position().y, Find("Base1/Floor2").Position().y, 0.5f);
 }
 
+TEST_F(MainRoad, NobodyWalksInUnderTheStairsFromTheRoomBesideTheirHead) {
+    // From the basement's room, the player once walked in under the first stairs, where the camera came down on them.
+    PlayAlone();
+    const Vec3 door = Find("Base1/Floor1/BasementDoor").Position();
+    Warp(door + kForward * 6.f + kUp * 0.4f);
+    Look(270, 10);
+    Stick({0, 1});
+    Wait(2);
+    Stick({0, 0});
+    EXPECT_GT(RequirePlayer().Position().x, door.x - 6.5f) << "the wall under the head of the stairs";
+}
+
 }  // namespace
 }  // namespace test

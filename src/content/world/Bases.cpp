@@ -199,6 +199,17 @@ private:
                      .rotation = {0, -90, 0},
                      .pattern = Pattern::Bricks,
                      .patternSize = 4});
+        if (idStair == 1) {
+            // The room beside the head of the first stairs lies open to the space under them, where the camera would
+            // come down upon whoever walked in; a wall under their head shuts it. Higher up, that space is the stairs
+            // below.
+            floor.Solid({.position = {kStairEnd - 0.5f, (kStorey - 1) / 2, kMiddle},
+                         .size = {1, kStorey - 1, kDepth - kStairwell},
+                         .color = _color,
+                         .pattern = Pattern::Bricks,
+                         .patternSize = 4},
+                        true);
+        }
         if (!_players) return;
 
         Object& door = AddDoor(floor.root, "StairDoor", -1, Color::Hex(0xff7a45));
