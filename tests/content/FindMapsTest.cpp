@@ -272,6 +272,9 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          {GameMode::FindTheBrainrot3, {108, 18.7f, -138}, {225, 10}},
          {GameMode::FindTheBrainrot2, {-18, 51.2f, -114}, {225, 10}},
          {GameMode::FindTheBrainrot1, {18, -2.2f, 198}, {225, 10}},
+         // On a base's first stairs, below its upper deck, the camera that had risen over the deck showed nothing but
+         // the deck.
+         {GameMode::DontWakeBrainrot, {-286, 20.6f, 134}, {0, 10}},
          // So did the helter-skelter's lowest steps, a rampart of the castle beside its stairs, the cap of a butte
          // over a ledge below it, a gateway's post before Candy Peaks' maze, and the block between the pyramid's top
          // flights of steps, with the disc on it, from over a player backed against it.

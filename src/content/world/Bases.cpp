@@ -71,11 +71,14 @@ private:
                           .pattern = Pattern::Checker,
                           .patternSize = 7,
                           .patternColor = Lerp(_color, kWhite, 0.68f)};
-        floor.Solid(
-            MapBuilder::Slab({{-kHalf, 0}, {kHalf, level == 0 ? kDepth : kStairwell}}, 0, tiles, kDeckThickness));
-        if (level == 0) return;
-        floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, kDeckThickness));
-        floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, kDeckThickness));
+        // An upper deck hides a player on the stairs under it from a camera that has risen over it, and is seen
+        // through meanwhile.
+        const bool upper = level > 0;
+        floor.Solid(MapBuilder::Slab({{-kHalf, 0}, {kHalf, upper ? kStairwell : kDepth}}, 0, tiles, kDeckThickness),
+                    upper);
+        if (!upper) return;
+        floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, kDeckThickness), true);
+        floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, kDeckThickness), true);
         // The pillars that it stands on, each slimmer than the one that it grows out of.
         const float pillar = 3.6f - 0.4f * level;
         for (const float x : {-kHalf, kHalf}) {
