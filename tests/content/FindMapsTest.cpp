@@ -275,6 +275,12 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          // On a base's first stairs, below its upper deck, the camera that had risen over the deck showed nothing but
          // the deck.
          {GameMode::DontWakeBrainrot, {-286, 20.6f, 134}, {0, 10}},
+         // In Toy Town, so did the coin on the bank's roof, the hood over an end of the square's belt, and a bale
+         // and the loft in the barn.
+         {GameMode::FindTheBrainrot1, {32, 18.4f, -58}, {45, 10}},
+         {GameMode::FindTheBrainrot1, {-34, 0.4f, 8}, {0, 10}},
+         {GameMode::FindTheBrainrot1, {176, 0.5f, -244}, {225, 10}},
+         {GameMode::FindTheBrainrot1, {164, 5.4f, -244}, {90, 10}},
          // So did the helter-skelter's lowest steps, a rampart of the castle beside its stairs, the cap of a butte
          // over a ledge below it, a gateway's post before Candy Peaks' maze, and the block between the pyramid's top
          // flights of steps, with the disc on it, from over a player backed against it.

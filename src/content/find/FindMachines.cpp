@@ -26,14 +26,17 @@ constexpr float kKeyRange = 110;
 const Vec2 kKeyPitch{2.45f, 1.95f};
 const Vec3 kKeySize{2.25f, 1.75f, 0.7f};
 
-/// A housing that hides the end of the belt; `site` faces along the belt, out of it.
+/// A housing that hides the end of the belt; `site` faces along the belt, out of it. It is seen through, with its
+/// signs, while it hides a player beside it.
 void AddBeltHood(MapBuilder& map, const Site& site, Color color, const char* sign) {
-    map.Solid(site.Place({.position = {0, 6, 0}, .size = {14, 12, 12}, .color = color}));
-    map.Decor(site.Place({.position = {0, 5, 6}, .size = {11, 10, 0.6f}, .color = kit::kYellow}));
-    map.Decor(site.Place({.position = {0, 4.7f, 6.1f}, .size = {9, 9, 0.6f}, .color = kDarkSteel, .bevel = 0}));
-    for (const float side : {-90.f, 90.f}) {
-        AddSignboard(map, site.Moved({}, side).Moved({0, 7.5f, 7}), sign, 10.5f, kDarkSteel);
-    }
+    map.Together([&] {
+        map.Solid(site.Place({.position = {0, 6, 0}, .size = {14, 12, 12}, .color = color}));
+        map.Decor(site.Place({.position = {0, 5, 6}, .size = {11, 10, 0.6f}, .color = kit::kYellow}));
+        map.Decor(site.Place({.position = {0, 4.7f, 6.1f}, .size = {9, 9, 0.6f}, .color = kDarkSteel, .bevel = 0}));
+        for (const float side : {-90.f, 90.f}) {
+            AddSignboard(map, site.Moved({}, side).Moved({0, 7.5f, 7}), sign, 10.5f, kDarkSteel);
+        }
+    });
 }
 
 /// Arrows that run along the belt by moving one gap and starting over.

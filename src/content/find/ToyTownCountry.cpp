@@ -17,11 +17,13 @@ void AddBarn(Town& town, const Site& site) {
                         .doorway = {14, 14},
                         .sign = "BARN"};
     AddBuilding(town.map, site, barn);
+    // Inside, where the camera has little room, the loft and the bales hide a player beside or under them, and are
+    // seen through meanwhile.
     const Shape bales = Patterned(kStraw, Pattern::Bricks, 4);
-    town.Box(site, {-15.5f, 9, 0}, {12.6f, 1, 33.6f}, Patterned(kWood, Pattern::Planks, 4));
-    town.Box(site, {-5, 0, -4}, {7, 5, 8}, bales);
+    town.LowWall(site, {-15.5f, 9, 0}, {12.6f, 1, 33.6f}, Patterned(kWood, Pattern::Planks, 4));
+    town.LowWall(site, {-5, 0, -4}, {7, 5, 8}, bales);
     town.Hide(site, {-16, 10, 10});
-    town.Box(site, {15, 0, -3}, {13, 6, 5}, bales);
+    town.LowWall(site, {15, 0, -3}, {13, 6, 5}, bales);
     town.Hide(site, {16, 0.1f, -11});
     town.details.SolidProp("horse", site.At(15, 0.1f, 9), -90, 1.1f);
 

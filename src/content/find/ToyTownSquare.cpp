@@ -53,9 +53,12 @@ void AddBank(Town& town, const Site& site) {
     AddBuilding(town.map, site, bank);
     town.kit.Keypad({.keypad = site.At(-11, 0, 14.5f), .yaw = site.yaw, .door = site.At(0, 0, 12.4f)});
     town.kit.ClueSign(site.At(11.5f, 0, 15), site.yaw, "Lost the code!\nTry the maze\nand lighthouse");
-    town.map.scenery.AddModel(
-        "props/coin", {.position = site.At(0, kShopHeight + 5, 8), .rotation = {0, site.yaw, 0}, .scale = Vec3(5)});
-    town.map.Block(site.At(0, kShopHeight + 5, 8), {8, 10, 2}, {0, site.yaw, 0});
+    // Seen through, and looked through from beyond, while it hides a player on the roof.
+    town.map.scenery.AddModel("props/coin", {.position = site.At(0, kShopHeight + 5, 8),
+                                             .rotation = {0, site.yaw, 0},
+                                             .scale = Vec3(5),
+                                             .seenThrough = true});
+    town.map.Block(site.At(0, kShopHeight + 5, 8), {8, 10, 2}, {0, site.yaw, 0}).tag = game::tags::kSeenThrough;
     for (const float x : {-11.f, 0.f, 11.f}) town.details.SolidProp("chest", site.At(x, 0.1f, -10), site.yaw);
     town.Hide(site, {0, kShopHeight, -2});
     // Out of reach from the street.

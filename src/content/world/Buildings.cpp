@@ -187,7 +187,7 @@ void AddSignboard(MapBuilder& map, const Site& site, const std::string& text, fl
                                  .width = width * 0.94f,
                                  .range = width * 12,
                                  .faceCamera = false,
-                                 .onSeenThrough = map.scenery.seenThroughInSight});
+                                 .onSeenThrough = map.LaysSeenThrough()});
     label.size = 96;
     label.GetObject().Parent()->SetYaw(site.yaw + 180);
 }

@@ -50,7 +50,7 @@ void AddBuilding(MapBuilder& map, const Site& site, const Building& building,
 void AddRoofLadder(MapBuilder& map, const Site& site, const Building& building, float side, float along = 0);
 
 /// A lettered board, a quarter as high as it is wide, that is centred on the site and read from its front. Its
-/// lettering goes with the board's hole where `map` is seen through.
+/// lettering goes with the board's hole where `map` lays what is seen through.
 void AddSignboard(MapBuilder& map, const Site& site, const std::string& text, float width, Color color);
 
 /// A solid slab with the middle of its top at `top`, on a post that goes down to `footHeight` if that is given.

@@ -37,6 +37,9 @@ public:
     /// a following camera crosses any of it: a wagon whose wheels would otherwise stand whole before the player's
     /// legs, or a present whose ribbons would hang in the hole of its box. What is solid stays as solid.
     void Together(const std::function<void()>& build);
+    /// Whether what it lays now is seen through while it is in the way: inside `Together`, or on scenery that is
+    /// `seenThroughInSight`.
+    bool LaysSeenThrough() const { return _together || scenery.seenThroughInSight; }
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
 
