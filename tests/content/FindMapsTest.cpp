@@ -302,7 +302,9 @@ TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromA
          // On a ledge between Toy Town's edge and a block, looking over the edge from beyond left the camera 2 units
          // from the player, whose figure faded away.
          {GameMode::FindTheBrainrot1, {-270, 0.2f, 186}, {315, 10}},
-         // On the pyramid's second terrace, backed against the block between the flights of steps to the next.
+         // Under the crown of the pyramid's summit, the camera once stood in the player's head; and on the second
+         // terrace, backed against the block between the flights of steps to the next.
+         {GameMode::FindTheBrainrot2, {8, 61.4f, -106}, {0, 10}},
          {GameMode::FindTheBrainrot2, {0, 39, -63.8f}, {0, 15}}},
         2, [](const Stand& stand) {
             const Camera& camera = *Camera::Main();

@@ -94,7 +94,12 @@ void AddStoreys(FindMapBuilder& land) {
         land.Box(kPyramid.Moved({}, yaw), {8, summit.top, 8}, {2.6f, 11, 2.6f}, kTurquoise);
         land.map.Stem("torch", kPyramid.Moved({}, yaw).At(52, kStoreys[0].top, 52), 0, 1.5f);
     }
-    land.Box(kPyramid, {0, summit.top + 11, 0}, {24, 14, 24}, {.color = kGold, .taper = 0.02f});
+    // The crown over the posts leaves a player under it no room for the camera, which looks through it from beyond.
+    land.map
+        .Solid(
+            FindMapBuilder::BoxShape(kPyramid, {0, summit.top + 11, 0}, {24, 14, 24}, {.color = kGold, .taper = 0.02f}),
+            true)
+        .tag = game::tags::kSeenThrough;
     land.Hide(kPyramid, {0, summit.top, 0});
     land.Hide(kPyramid.Moved({}, 180), {20, kStoreys[1].top, 35});
 }
