@@ -275,8 +275,9 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          // On a base's first stairs, below its upper deck, the camera that had risen over the deck showed nothing but
          // the deck.
          {GameMode::DontWakeBrainrot, {-286, 20.6f, 134}, {0, 10}},
-         // In Toy Town, so did the coin on the bank's roof, the hood over an end of the square's belt, and a bale
-         // and the loft in the barn.
+         // In Toy Town, so did the coin on the bank's roof, the hood over an end of the square's belt, a bale and
+         // the loft in the barn, and a bollard on the jetty before a player wading beside it.
+         {GameMode::FindTheBrainrot1, {-10, -2, 218}, {270, 10}},
          {GameMode::FindTheBrainrot1, {32, 18.4f, -58}, {45, 10}},
          {GameMode::FindTheBrainrot1, {-34, 0.4f, 8}, {0, 10}},
          {GameMode::FindTheBrainrot1, {176, 0.5f, -244}, {225, 10}},

@@ -213,7 +213,8 @@ void AddHarbour(Town& town) {
 
     AddRaft(town, {0, 0, 226}, {14, 72});
     AddRaft(town, {-20, 0, 256}, {26, 12});
-    for (const float z : {198.f, 218.f, 238.f}) town.Drum({-6, 0, z}, 2, 3, kSlate);
+    // The bollards hide a player who wades beside the jetty from a camera low over the water.
+    for (const float z : {198.f, 218.f, 238.f}) town.Drum({-6, 0, z}, 2, 3, kSlate, 1, true);
     town.details.SolidProp("barrel", {-18, 0, 254}, 0, 1.4f);
     town.Hide({-27, 0, 256});
     AddShip(town, {{34, 0, 228}});
