@@ -101,6 +101,7 @@ float LeftBesideHole(Canvas& canvas, const Eye& eye, Quat rotation, Vec3 scale) 
     if (!canvas.onSeenThrough || !camera.focus || CarriedByFollowed(canvas, camera)) return 1;
     const Vec3 facing = rotation * kForward, centre = canvas.Position();
     const Vec2 half = canvas.size / 2.f, units = glm::abs(Vec2(scale));
+    if (!(units.x > 0 && units.y > 0)) return 1;  // Shrunk to nothing, as a canvas that is scaled in.
     const float depth = glm::dot(facing, centre - eye.position);
     // Where a line from the eye crosses the canvas, in canvas units from its centre, and how far along the line.
     const auto crossing = [&](Vec3 to) -> std::optional<std::pair<Vec2, float>> {
@@ -118,7 +119,6 @@ float LeftBesideHole(Canvas& canvas, const Eye& eye, Quat rotation, Vec3 scale) 
     // How wide the hole is where its axis crosses the canvas, and how far that lies outside the canvas's edge, less
     // when it lies inside.
     const float radius = kSightHoleRadius * hole->second / units.x;
-    if (!(radius > 0)) return 1;
     const Vec2 beyond = glm::abs(hole->first) - half;
     const float outside = Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.f);
     return Lerp(1.f, 1 - Clamp01((radius - outside) / (radius / 2)), opening);
