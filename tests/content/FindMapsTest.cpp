@@ -312,7 +312,7 @@ TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromA
             EXPECT_GT(Distance(camera.Position(), camera.focus.value()), 5) << stand.place.x << ", " << stand.place.z;
             EXPECT_GT(camera.Position().y - camera.focus->y, 5) << "from over the player";
             const Vec3 forward = camera.GetObject().Rotation() * kForward;
-            EXPECT_GT(glm::dot(Flat(forward), YawDirection(stand.look.x)), 0.35f) << "and a little ahead of them";
+            EXPECT_GT(glm::dot(Flat(forward), YawDirection(stand.look.x)), 0.3f) << "and a little ahead of them";
             // The whole of the player, from head to foot, well inside the picture.
             for (const Vec3 point : {*camera.focus, RequirePlayer().Position()}) {
                 const Vec3 seen = camera.WorldToViewport(point);

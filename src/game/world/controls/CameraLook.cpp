@@ -21,7 +21,7 @@ constexpr float kNearestInside = 4.5f;
 constexpr float kSteepest = 87;
 /// How far ahead of the player it looks when it looks down on them from straight over them, for each unit that it
 /// stands away.
-constexpr float kLookAhead = 0.45f;
+constexpr float kLookAhead = 0.3f;
 
 }  // namespace
 
