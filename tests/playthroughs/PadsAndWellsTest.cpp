@@ -119,5 +119,18 @@ TEST_F(Wells, OneIsUnlockedByAdsFedAcrossARestartAndItsPrizeTakenHome) {
     EXPECT_EQ(CarryHome().BrainRoot()->Config().Source, BrainRootSource::Gold);
 }
 
+TEST_F(Wells, OneUnlockedUnderThePlayerTakesWhatTheyCarryAtOnce) {
+    PlayAlone();
+    Steal(SpawnBrainrot(At(40, 0)));
+    Walk("GoldWell/Mat");
+    for (int ad = 0; ad < 2; ++ad) {
+        Tap("GoldWell/unlockButton");
+        WatchAd();
+    }
+    Tap("GoldWell/dropButton");
+    EXPECT_FALSE(RequirePlayer().IsCarrying());
+    EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("1/3"));
+}
+
 }  // namespace
 }  // namespace test

@@ -61,9 +61,9 @@ void WishController::ActiveUi(bool active) {
 }
 
 void WishController::ShowButton(ThirdPersonController& player) {
-    if (!IsUnlocked()) return;
-    dropButton->SetActive(true);
+    // Remembered while locked too, so that the drop button that an unlock shows works for whoever stands here.
     _thirdPersonController = player;
+    if (IsUnlocked()) dropButton->SetActive(true);
 }
 
 void WishController::HideButton() {

@@ -20,7 +20,7 @@ public:
     Ref<Object> brainRootPoition;  ///< A child, where the prize stands.
     std::array<float, kRarityCount> _brainRootTiers = kRarityWeights;
 
-    /// Offers the drop button and remembers the player, unless the well is locked.
+    /// Remembers the player, and offers the drop button unless the well is locked.
     void ShowButton(ThirdPersonController& player);
     void HideButton();
     /// Takes what the remembered player carries.
