@@ -2,6 +2,7 @@
 
 #include "content/world/MapBuilder.h"
 #include "content/world/Props.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Physics.h"
@@ -345,6 +346,9 @@ TEST_P(FindFittingsTest, TheTeleportLeadsToAHiddenFindAndRespawningLeadsBack) {
 TEST_P(FindFittingsTest, TheStatuesSkinIsOwnedAndWornAfterAnAd) {
     const Object& statue = Find("SkinStatue");
     StandOff(statue.Position(), statue.Forward(), 10);
+    Step(2);
+    EXPECT_GT(glm::dot(statue.Find("labelCanvas")->Forward(), Camera::Main()->GetObject().Forward()), 0.999f)
+        << "its sign reads rightly";
     Stick({0, 1});
     UntilPopup("FreeSkinPopup", 2);
     Stick({0, 0});

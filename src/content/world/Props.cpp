@@ -5,6 +5,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/physics/Collider.h"
+#include "game/core/LookatCamera.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/OwnedItemServices.h"
 #include "game/world/props/BounceModel.h"
@@ -46,7 +47,13 @@ Object& AddSkinStatue(Vec3 position, float yaw, int skinId) {
     pedestal.Add<ModelRenderer>("props/statue_pedestal").shadowRadius = 4.6f;
     pedestal.Add<BoxCollider>(Vec3(6, 3, 6), Vec3(0, 1.5f, 0));
     effects::Add(statue, "Glints", effects::Sparkles(kit::kGoldText, {7, 7, 7}), {0, 6, 0});
-    kit::Sign(statue, "label", {0, 13.5f, 0}, "FREE SKIN", kit::kBlue, {.size = {400, 130}, .width = 10, .range = 170});
+    // Turned to the camera's facing while in sight, so that it leans with the statue rather than lying flat on the
+    // screen.
+    kit::Sign(statue, "label", {0, 13.5f, 0}, "FREE SKIN", kit::kBlue,
+              {.size = {400, 130}, .width = 10, .range = 170, .faceCamera = false})
+        .GetObject()
+        .Parent()
+        ->Add<LookatCamera>();
     return statue;
 }
 
