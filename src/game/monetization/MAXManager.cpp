@@ -46,7 +46,7 @@ bool MAXManager::IsUp() {
 
 void MAXManager::OnCreate() {
     Singleton::OnCreate();
-    _creationTime = _rewardPacing.lastTime = _appOpenPacing.lastTime = App().wallClock();
+    _lastTimeShowRw = _lastTimeShowBanner = _lastTimeShowMREC = _lastTimeShowAOA = App().wallClock();
 }
 
 void MAXManager::Start() {
@@ -74,10 +74,10 @@ void MAXManager::OnPause(bool paused) {
     if (!paused) ShowAppOpenAdIfReady();
 }
 
-bool MAXManager::Pacing::Pass(const AdsMonetizeEntity& settings) {
-    const float wait = started ? settings.cappingTime : settings.adsScriptActivationTime;
+bool MAXManager::PassesPacing(const AdsMonetizeEntity& settings, double lastTime, bool& scriptStarted, int clicks) {
+    const float wait = scriptStarted ? settings.cappingTime : settings.adsScriptActivationTime;
     if (!settings.isActive || SecondsSince(lastTime) < wait || clicks > settings.adsMax) return false;
-    started = true;
+    scriptStarted = true;
     return true;
 }
 
@@ -113,14 +113,14 @@ void MAXManager::SetUpInterstitial() {
     events.clicked.Connect(*this, [this] {
         log::Info("Interstitial clicked");
         ++clickInterCount;
-        Track(Tracking::show_interstitial_ads_click, _interstitial.placement);
+        Track(Tracking::show_interstitial_ads_click, _inter_AdsPlacement);
     });
     events.hidden.Connect(*this, [this] {
         log::Info("Interstitial dismissed");
         isShowingAd = false;
         LoadInterstitial();
-        RunAction(_interstitial.onDone);
-        Track(Tracking::show_interstitial_ads_suscces, _interstitial.placement);
+        RunAction(_onInterstitialClosed);
+        Track(Tracking::show_interstitial_ads_suscces, _inter_AdsPlacement);
         MonetizeManager::Instance()->StartInterMonet();
     });
     events.paid.Connect(*this, TrackingHandle::SendAdRevenue);
@@ -139,7 +139,8 @@ void MAXManager::ShowInterstitial(Action onClosed, Action onFail, const std::str
 
 void MAXManager::QuickShowInterstitial(Action onClosed, Action onFail, const std::string& adsPlacement) {
     if (!Network().IsReady(AdFormat::Interstitial)) return RefuseInterstitial(onFail);
-    _interstitial = {std::move(onClosed), adsPlacement};
+    _onInterstitialClosed = std::move(onClosed);
+    _inter_AdsPlacement = adsPlacement;
     log::Info("Showing Interstitial!");
     ShowFullScreen(AdFormat::Interstitial, Tracking::show_interstitial_ads, adsPlacement);
 }
@@ -164,8 +165,8 @@ void MAXManager::SetUpRewarded() {
     events.displayed.Connect(*this, [] { log::Info("Rewarded ad displayed"); });
     events.clicked.Connect(*this, [this] {
         log::Info("Rewarded ad clicked");
-        ++_rewardPacing.clicks;
-        Track(Tracking::show_rewarded_ads_click, _rewarded.placement);
+        ++_clickRewardCount;
+        Track(Tracking::show_rewarded_ads_click, _rw_AdsPlacement);
     });
     events.hidden.Connect(*this, [this] {
         log::Info("Rewarded ad dismissed");
@@ -174,10 +175,10 @@ void MAXManager::SetUpRewarded() {
     });
     events.rewarded.Connect(*this, [this] {
         log::Info("Rewarded ad received reward");
-        Track(Tracking::show_rewarded_ads_sucess, _rewarded.placement);
-        RunAction(_rewarded.onDone);
+        Track(Tracking::show_rewarded_ads_sucess, _rw_AdsPlacement);
+        RunAction(_onRewardedComplete);
         isShowingAd = false;
-        _rewardPacing.lastTime = App().wallClock();
+        _lastTimeShowRw = App().wallClock();
     });
     events.paid.Connect(*this, TrackingHandle::SendAdRevenue);
     LoadRewardedAd();
@@ -193,13 +194,15 @@ void MAXManager::ShowRewardedAd(Action onSuccess, Action onFail, const std::stri
         RunAction(std::move(onFail));
         return log::Info("Reward Ad not ready!");
     }
-    _rewarded = {std::move(onSuccess), adsPlacement};
+    _onRewardedComplete = std::move(onSuccess);
+    _rw_AdsPlacement = adsPlacement;
     log::Info("Showing Reward Ads!");
     ShowFullScreen(AdFormat::Rewarded, Tracking::show_rewarded_ads, adsPlacement);
 }
 
 bool MAXManager::IsValidShowReward() {
-    return isInitialized && _rewardPacing.Pass(FireBaseHandle::AdSettings(AdsMonetizeType::Reward));
+    return isInitialized && PassesPacing(FireBaseHandle::AdSettings(AdsMonetizeType::Reward), _lastTimeShowRw,
+                                         _isRwScriptStarted, _clickRewardCount);
 }
 
 // Banner and medium rectangle
@@ -207,7 +210,8 @@ bool MAXManager::IsValidShowReward() {
 bool MAXManager::IsValidShowPanel(AdsMonetizeType type) const {
     const AdsMonetizeEntity settings = FireBaseHandle::AdSettings(type);
     return isInitialized && !FireBaseHandle::IsReviewMode() && settings.isActive &&
-           SecondsSince(_creationTime) >= settings.adsScriptActivationTime;
+           SecondsSince(type == AdsMonetizeType::Banner ? _lastTimeShowBanner : _lastTimeShowMREC) >=
+               settings.adsScriptActivationTime;
 }
 
 void MAXManager::SetUpBanner() {
@@ -298,12 +302,12 @@ void MAXManager::SetUpAppOpen() {
         LoadAppOpen();
         Track(Tracking::show_aoa_ads_sucess);
         isShowingAd = false;
-        _appOpenPacing.lastTime = App().wallClock();
+        _lastTimeShowAOA = App().wallClock();
     });
     events.clicked.Connect(*this, [this] {
         log::Info("AOA ad clicked");
         Track(Tracking::show_aoa_ads_click);
-        ++_appOpenPacing.clicks;
+        ++_clickAOACount;
     });
     events.displayFailed.Connect(*this, [this](const std::string&) {
         isShowingAd = false;
@@ -321,7 +325,8 @@ void MAXManager::LoadAppOpen() {
 
 bool MAXManager::IsValidShowAOA() {
     return isInitialized && !MonetizeManager::IsLoadingScene() &&
-           _appOpenPacing.Pass(FireBaseHandle::AdSettings(AdsMonetizeType::AOA));
+           PassesPacing(FireBaseHandle::AdSettings(AdsMonetizeType::AOA), _lastTimeShowAOA, _isAOAScriptStarted,
+                        _clickAOACount);
 }
 
 void MAXManager::ShowAppOpenAdIfReady() {

@@ -56,20 +56,9 @@ protected:
 private:
     using AdFormat = services::AdFormat;
 
-    /// What a format's gate remembers: the first showing waits for the activation time, later ones for the capping.
-    struct Pacing {
-        double lastTime = 0;  ///< The manager's creation, then the end of the last showing.
-        bool started = false;
-        int clicks = 0;
-
-        bool Pass(const AdsMonetizeEntity& settings);
-    };
-
-    /// The last request for an interstitial or a rewarded video.
-    struct Request {
-        Action onDone;
-        std::string placement;
-    };
+    /// The pacing of the rewarded video's and the app-open ad's gates: the first showing waits for the activation
+    /// time from `lastTime`, later ones for the capping, and none passes after more than `adsMax` clicks.
+    static bool PassesPacing(const AdsMonetizeEntity& settings, double lastTime, bool& scriptStarted, int clicks);
 
     Routine InitializeAfterAnalytics();
     void OnSdkInitialized();
@@ -91,16 +80,23 @@ private:
     bool IsValidShowMREC() const;
     bool IsValidShowAOA();
 
-    double _creationTime = 0;
-    double _loadBannerTime = 0;
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
-    Request _interstitial;
-    Request _rewarded;
-    Pacing _rewardPacing;
-    Pacing _appOpenPacing;
-    bool _mrecInitialized = false;  ///< A medium rectangle has loaded.
+    Action _onRewardedComplete;    ///< Of the last rewarded request.
+    Action _onInterstitialClosed;  ///< Of the last interstitial request.
+    std::string _inter_AdsPlacement;
+    double _lastTimeShowRw = 0;  ///< The manager's creation, then each earned reward.
+    bool _isRwScriptStarted = false;
+    std::string _rw_AdsPlacement;
+    int _clickRewardCount = 0;
+    double _loadBannerTime = 0;
+    double _lastTimeShowBanner = 0;  ///< The manager's creation.
+    bool _mrecInitialized = false;   ///< A medium rectangle has loaded.
+    double _lastTimeShowMREC = 0;    ///< The manager's creation.
     bool _isMRECShowing = false;
+    double _lastTimeShowAOA = 0;  ///< The manager's creation, then each dismissal.
+    bool _isAOAScriptStarted = false;
+    int _clickAOACount = 0;
     bool _canShowAppOpen = true;  ///< Not read: the app-open ad's gates are in `IsValidShowAOA`.
 };
 
