@@ -11,6 +11,7 @@
 #include "game/modes/find/BotCtrl.h"
 #include "game/modes/find/GachaBox.h"
 #include "game/modes/find/PasswordMachine.h"
+#include "game/screens/find/ShowBrainrotFindPopup.h"
 #include "game/world/area/PlayAreaController.h"
 #include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/Files.h"
@@ -300,7 +301,14 @@ TEST_P(FindFittingsTest, AGachaBoxOpensFreelyThenOnlyByAdUntilItsCooldownIsOver)
     UntilVisible("btnOpenNormalGacha", 8);
     Tap("luckyButton");
     WatchAd();
-    EXPECT_THAT(prizes, Contains(CloseReveal()));
+    const BrainRootConfig& foundMeanwhile = *box.Require<GachaBox>().brainrotConfigPool.back();
+    ShowBrainrotFindPopup::Reveal(&foundMeanwhile);
+    UntilPopup("ShowBrainrotFindPopup", 1);
+    Wait(2);  // Past the end of the spin.
+    EXPECT_THAT(Texts("txtBrainrotName"), ElementsAre(foundMeanwhile.Name));
+    Tap("ShowBrainrotFindPopup/closeButton");
+    Wait(1);
+    EXPECT_THAT(prizes, Contains(CloseReveal())) << "the box's own prize, after the find made during its spin";
     EXPECT_TRUE(Manager().IsGachaCoolingDown());
 }
 

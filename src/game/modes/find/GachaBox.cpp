@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "game/core/Popups.h"
 #include "game/screens/find/LuckyBoxPopup.h"
 #include "game/screens/find/ShowBrainrotFindPopup.h"
 #include "game/world/player/PlayerTrigger.h"
@@ -41,6 +42,12 @@ void GachaBox::Reveal(bool isLucky) {
     openLuckyVfx->Play();
     const BrainRootConfig* prize = GetRandomFromPool(isLucky);
     if (prize) log::Info("Random box: {}", prize->Name);
+    StartRoutine(RevealWhenClear(prize));
+}
+
+Routine GachaBox::RevealWhenClear(const BrainRootConfig* prize) {
+    // A find that the player made during the spin may be on show already, and a popup does not open over itself.
+    co_await Until([] { return !IsPopupShowing(ShowBrainrotFindPopup::kName); });
     ShowBrainrotFindPopup::Reveal(prize);
 }
 

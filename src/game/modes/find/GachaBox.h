@@ -32,6 +32,8 @@ protected:
 
 private:
     void Reveal(bool isLucky);
+    /// Once no reveal is on show.
+    Routine RevealWhenClear(const BrainRootConfig* prize);
 
     bool _isTrigger = false;  ///< The player has been counted as arrived.
     bool _isOpening = false;
