@@ -5,6 +5,8 @@
 #include "game/core/Events.h"
 #include "game/world/base/BaseDefences.h"
 #include "game/world/base/WishController.h"
+#include "game/world/brainrot/BrainRootController.h"
+#include "game/world/tutorial/LineDirectionSystem.h"
 #include "support/StealTest.h"
 
 namespace test {
@@ -130,6 +132,11 @@ TEST_F(Wells, OneUnlockedUnderThePlayerTakesWhatTheyCarryAtOnce) {
     Tap("GoldWell/dropButton");
     EXPECT_FALSE(RequirePlayer().IsCarrying());
     EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("1/3"));
+
+    Wait(3);
+    const Ref<Object> guided = LineDirectionSystem::Instance()->Target();
+    ASSERT_TRUE(guided) << "a beginner is led on";
+    EXPECT_TRUE(guided->Get<BrainRootController>()) << guided->name;
 }
 
 }  // namespace

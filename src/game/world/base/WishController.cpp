@@ -87,7 +87,9 @@ void WishController::DropButton() {
 
     WishProgress().SetProcessWish(_typeWish);
     offering->DespawnBrainRot();
+    // Empty-handed now: a beginner is led to the next brainrot, as after a placement, and not on to a slot.
     StealModeManager::Current()->HideMoveToSlotTUT();
+    StealModeManager::Current()->AutoFindBrainrot();
     if (WishProgress().GetProcessWish(_typeWish) >= amountProcess) {
         SpawnBrainRoot();
         log::Info("Wish here");
