@@ -44,6 +44,7 @@ void ThirdPersonController::OnCreate() {
     _animIDAttack = Animator::StringToHash("AttackTrigger");
     _animIDIsClimb = Animator::StringToHash("IsClimb");
     _animIDIsClimbing = Animator::StringToHash("IsClimbing");
+    _animIDCarry = Animator::StringToHash("Carry");
 }
 
 void ThirdPersonController::OnEnable() {
@@ -89,7 +90,7 @@ void ThirdPersonController::Update() {
         Move();
     }
     Attack();
-    _animator->SetBool("Carry", _kidNap);
+    _animator->SetBool(_animIDCarry, _kidNap);
 }
 
 void ThirdPersonController::SetAnimator(Animator& animator) {

@@ -170,7 +170,7 @@ private:
     Ref<Animator> _animator;
     /// The animator's parameters, taken once; the jetpack's two triggers go by name.
     int _animIDSpeed = 0, _animIDGrounded = 0, _animIDJump = 0, _animIDFreeFall = 0, _animIDMotionSpeed = 0,
-        _animIDAttack = 0, _animIDIsClimb = 0, _animIDIsClimbing = 0;
+        _animIDAttack = 0, _animIDIsClimb = 0, _animIDIsClimbing = 0, _animIDCarry = 0;
     Ref<PlayerUseGear> _gear;
     Ref<PlayerRagdollController> _ragdoll;
     Ref<Object> _mainCamera;
