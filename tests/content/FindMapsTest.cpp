@@ -275,6 +275,9 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          // On a base's first stairs, below its upper deck, the camera that had risen over the deck showed nothing but
          // the deck.
          {GameMode::DontWakeBrainrot, {-286, 20.6f, 134}, {0, 10}},
+         // Before the locked door to the player's second floor, looking back from the stairs, it once stood behind the
+         // door, which filled the screen.
+         {GameMode::DontWakeBrainrot, {-165.5f, 4.9f, 127.35f}, {180, 15}},
          // In Toy Town, so did the coin on the bank's roof, the hood over an end of the square's belt, a bale and
          // the loft in the barn, and a bollard on the jetty before a player wading beside it.
          {GameMode::FindTheBrainrot1, {-10, -2, 218}, {270, 10}},

@@ -172,11 +172,14 @@ private:
     static Object& AddDoor(Object& parent, const char* name, float side, Color color) {
         constexpr float kDoorWidth = kHalf - kStairEnd;
         MapBuilder door(parent.AddChild(name, {side * (kStairEnd + kDoorWidth / 2), 0, kStairwell}));
-        door.Decor({.position = {0, 5, 0},
+        // Solid, so that the camera stays on the player's side of a locked door rather than show nothing but its
+        // back; seen through while it stands between them.
+        door.Solid({.position = {0, 5, 0},
                     .size = {kDoorWidth, 10, 0.8f},
                     .color = color,
                     .pattern = Pattern::StripesX,
-                    .patternSize = 1.1f});
+                    .patternSize = 1.1f},
+                   true);
         door.scenery.AddModel("props/padlock", {.position = {0, 3, -0.9f}, .rotation = {0, 180, 0}});
         door.Boundary({0, kStorey / 2, 0}, {kDoorWidth, kStorey, 1});
         return door.root;
