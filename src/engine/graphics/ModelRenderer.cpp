@@ -137,6 +137,8 @@ void ModelRenderer::Draw(DrawList& list) {
     float opening = 0;
     if (list.view.Follows() && radius > kLargestFaded) {
         opening = _sightFade.Opening(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
+        // Cut open by the near plane it would fill a corner of the picture with its insides.
+        seen.tint.a *= OpacityNear(list.view.eye, bounds);
     } else if (list.view.Follows()) {
         // What the followed figure holds comes no nearer the camera than the figure does.
         const bool held = list.view.followed == &GetObject().Root();

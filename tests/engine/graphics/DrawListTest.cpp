@@ -231,7 +231,7 @@ TEST_F(DrawListTest, TheFollowedFigureAndWhatItHoldsStaySolidBeforeTheFocusButFo
     EXPECT_EQ(alphas(), (std::map<std::string, int>{{"seen through", 3}}));
 }
 
-TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleInsteadOfFading) {
+TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleAndFadesOnlyBesideTheCamera) {
     camera.focus = Vec3(0, 0, 40);
     Object& giant = Ball({0, 0, 15}).GetObject();
     giant.SetLocalScale(5);  // A radius of 10.
@@ -241,6 +241,11 @@ TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleInsteadOfFading) {
     giant.SetPosition({40, 0, 15});
     RunFor(1);
     EXPECT_EQ(Seen().meshes.at(0).opening, 0);
+    // Beside the camera, it fades as it comes near it like any figure.
+    giant.SetPosition({12, 0, 5});
+    EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, 0.5f, 0.01f);
+    giant.SetPosition({11, 0, 5});
+    EXPECT_TRUE(Seen().meshes.empty());
 }
 
 TEST_F(DrawListTest, LowWallsDrawnAsOneAreSeenThroughOneByOne) {
