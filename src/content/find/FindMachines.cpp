@@ -120,7 +120,9 @@ void FindKit::Conveyor(Vec3 from, Vec3 to) {
 void FindKit::Keypad(const Vault& vault) {
     // Turned to face away, so that its x runs to the right of whoever reads it.
     MapBuilder stand(Object::Create("Keypad", vault.keypad).SetYaw(vault.yaw + 180));
-    constexpr Vec3 kStandSize{8.2f, 11, 1.4f};
+    // The keys stand at the height of a reader's head, so that the one who types is not in front of them.
+    constexpr float kLift = 3;
+    constexpr Vec3 kStandSize{8.2f, 11 + kLift, 1.4f};
     constexpr float kStandBack = 0.2f + kStandSize.z / 2;
     stand.Solid({.position = {0, kStandSize.y / 2, 0.2f}, .size = kStandSize, .color = kSteel});
     // Nobody squeezes in between the stand and the wall of the vault, where the camera would come down on them.
@@ -129,18 +131,18 @@ void FindKit::Keypad(const Vault& vault) {
         stand.Block({0, kStandSize.y / 2, (kStandBack + wall) / 2}, {kStandSize.x, kStandSize.y, wall - kStandBack});
     }
     stand.Decor({.position = {0, 0.25f, 0}, .size = {9, 0.5f, 2.4f}, .color = kit::kYellow});
-    stand.Decor({.position = {0, 9.6f, -0.5f}, .size = {7.2f, 1.9f, 0.4f}, .color = kit::kInk});
+    stand.Decor({.position = {0, 9.6f + kLift, -0.5f}, .size = {7.2f, 1.9f, 0.4f}, .color = kit::kInk});
 
     auto& machine = stand.root.Add<PasswordMachine>();
     machine.correctPassword = vault.code;
-    machine.displayText = AddLettering(stand.root, "displayText", {0, 9.6f, -0.75f}, {6.4f, 2}, "");
+    machine.displayText = AddLettering(stand.root, "displayText", {0, 9.6f + kLift, -0.75f}, {6.4f, 2}, "");
     machine.displayText->color = kit::kGreenText;
     machine.model = AddVaultDoor(vault);
 
     using enum KeypadKey;
     constexpr std::array kLayout{Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Clear, Num0, OK};
     for (int i = 0; i < static_cast<int>(kLayout.size()); ++i) {
-        AddKeypadKey(machine, kLayout[i], {(i % 3 - 1) * kKeyPitch.x, 7.5f - i / 3 * kKeyPitch.y, -0.7f});
+        AddKeypadKey(machine, kLayout[i], {(i % 3 - 1) * kKeyPitch.x, 7.5f + kLift - i / 3 * kKeyPitch.y, -0.7f});
     }
 
     const Ref<ParticleSystem> confetti = effects::Add(Object::Create("VaultSill", vault.door), "confetti",
