@@ -96,7 +96,8 @@ Npc& AddQuestGiver(Site site, const char* name, const char* model, const char* q
     stand.Add<Animator>("quest");
     Object& body = stand.AddChild("Body");
     body.layer = layers::kBoundary;
-    body.Add<CapsuleCollider>(1.3f, 5, Vec3(0, 2.5f, 0));
+    // As wide as the figure with its arms out, so that a player who walks into it does not stand inside it.
+    body.Add<CapsuleCollider>(1.9f, 5, Vec3(0, 2.5f, 0));
     AddNameplate(stand, 9.4f, quiz, color);
     AddFittingModel(stand.AddChild("Mark", {0, 11, 0}), "props/exclamation", 0);
     return AddTapTarget<Npc>(stand, name, kFigureTapSize);
