@@ -114,11 +114,25 @@ TEST_F(Wells, OneIsUnlockedByAdsFedAcrossARestartAndItsPrizeTakenHome) {
     EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("0/3"));
     EXPECT_FALSE(IsVisible("GoldWell/Buttons"));
 
+    // Left behind, the prize waits there again after a restart.
+    Restart();
+    PlayAlone();
+    Walk("GoldWell/Mat");
     Step(2);
+    EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("0/3"));
+    EXPECT_FALSE(IsVisible("GoldWell/Buttons"));
     Tap("GoldWell/stealButton");
     ASSERT_TRUE(RequirePlayer().IsCarrying());
     EXPECT_TRUE(IsVisible("GoldWell/Buttons"));
     EXPECT_EQ(CarryHome().BrainRoot()->Config().Source, BrainRootSource::Gold);
+
+    Restart();
+    PlayAlone();
+    Walk("GoldWell/Mat");
+    Step(2);
+    EXPECT_TRUE(IsVisible("GoldWell/Buttons")) << "once taken, it is gone";
+    EXPECT_FALSE(IsVisible("GoldWell/stealButton"));
+    EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("0/3"));
 }
 
 TEST_F(Wells, OneUnlockedUnderThePlayerTakesWhatTheyCarryAtOnce) {

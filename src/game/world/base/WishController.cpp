@@ -32,7 +32,30 @@ void WishController::Start() {
     InitUiComponents();
     RefreshUnlockState();
     dropButton->SetActive(false);
-    Subscribe<Events::ActiveUiWishingWellEvent>([this] { ActiveUi(true); });
+    Subscribe<Events::ActiveUiWishingWellEvent>([this] { OnPrizeTaken(); });
+    // The count stays full until the prize is taken, so that one left behind waits here again.
+    if (IsPrizeOwed()) MakePrize();
+}
+
+void WishController::MakePrize() {
+    SpawnBrainRoot();
+    if (!_prize) return WishProgress().ResetProcessWish(_typeWish);  // The variant has no brainrots to give.
+    ActiveUi(false);
+}
+
+bool WishController::IsPrizeOwed() const {
+    return WishProgress().GetProcessWish(_typeWish) >= amountProcess;
+}
+
+void WishController::OnPrizeTaken() {
+    const bool ownTaken = _prize && _prize->GetObject().Parent() != &GetObject();
+    if (ownTaken) {
+        _prize = nullptr;
+        WishProgress().ResetProcessWish(_typeWish);
+        ShowProcessWish();
+    }
+    // Another well's prize shows every well again, but for one whose own prize still waits.
+    if (!_prize) ActiveUi(true);
 }
 
 bool WishController::IsUnlocked() const {
@@ -40,7 +63,8 @@ bool WishController::IsUnlocked() const {
 }
 
 void WishController::ShowProcessWish() {
-    const int fed = WishProgress().GetProcessWish(_typeWish);
+    // While a prize waits the well starts over.
+    const int fed = IsPrizeOwed() ? 0 : WishProgress().GetProcessWish(_typeWish);
     processText->text = fmt::format("{}/{}", fed, amountProcess);
     processImage->fillAmount = static_cast<float>(fed) / static_cast<float>(amountProcess);
 }
@@ -90,11 +114,9 @@ void WishController::DropButton() {
     // Empty-handed now: a beginner is led to the next brainrot, as after a placement, and not on to a slot.
     StealModeManager::Current()->HideMoveToSlotTUT();
     StealModeManager::Current()->AutoFindBrainrot();
-    if (WishProgress().GetProcessWish(_typeWish) >= amountProcess) {
-        SpawnBrainRoot();
+    if (IsPrizeOwed()) {
+        MakePrize();
         log::Info("Wish here");
-        WishProgress().ResetProcessWish(_typeWish);
-        ActiveUi(false);
     }
     ShowProcessWish();
 }
@@ -125,6 +147,7 @@ void WishController::SpawnBrainRoot() {
     prize.Init(*config, BrainRootSpawnType::BaseArea);
     prize.InWish = true;
     prize.ShowButtonForWish();
+    _prize = prize;
 }
 
 }  // namespace game

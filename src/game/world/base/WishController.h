@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// A wishing well. Ads unlock it; then it swallows carried brainrots, and for every few gives one of its own variant.
-/// Both counts are kept in the player's data.
+/// A wishing well. Ads unlock it; then it swallows carried brainrots, and for every few gives one of its own variant,
+/// which waits in it until it is taken, in a later run too. Both counts are kept in the player's data.
 class WishController : public Component {
 public:
     TypeWish _typeWish = TypeWish::Gold;
@@ -46,8 +46,14 @@ protected:
 
 private:
     bool IsUnlocked() const;
+    /// The count is full: a prize waits in the well, or is to be made again when the scene starts.
+    bool IsPrizeOwed() const;
+    /// Hides the drop UI while the prize waits.
+    void MakePrize();
+    void OnPrizeTaken();
 
     Ref<ThirdPersonController> _thirdPersonController;
+    Ref<BrainRootController> _prize;  ///< Waiting in the well.
 };
 
 /// The trigger in front of a well.
