@@ -25,6 +25,12 @@ DrawList::DrawList(const Viewpoint& viewpoint) : view(viewpoint) {
 }
 
 DrawList DrawList::Of(const Camera& camera) {
+    DrawList list = Framed(camera);
+    list.Gather(camera);
+    return list;
+}
+
+DrawList DrawList::Framed(const Camera& camera) {
     DrawList list({.viewProjection = camera.ViewProjection(),
                    .eye = camera.Position(),
                    .rotation = camera.GetObject().Rotation(),
@@ -33,14 +39,17 @@ DrawList DrawList::Of(const Camera& camera) {
                    .followed = camera.followed ? &camera.followed->Root() : nullptr});
     list.clearColor = camera.clearColor;
     if (camera.targetTexture.empty()) list.settings = RenderSettings::Current();
+    return list;
+}
+
+void DrawList::Gather(const Camera& camera) {
     for (const auto pass : {&Drawable::Occlude, &Drawable::Draw}) {
         for (Drawable* drawable : Drawable::AllLive()) {
             if (!drawable->visible || !camera.cullingMask.Has(drawable->GetObject().layer)) continue;
-            Guarded([&] { (drawable->*pass)(list); });
+            Guarded([&] { (drawable->*pass)(*this); });
         }
     }
-    std::ranges::stable_sort(list.meshes, {}, &MeshDraw::distance);
-    return list;
+    std::ranges::stable_sort(meshes, {}, &MeshDraw::distance);
 }
 
 bool DrawList::Sees(Vec3 centre, float radius) const {

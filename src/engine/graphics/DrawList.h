@@ -67,6 +67,10 @@ public:
     explicit DrawList(const Viewpoint& viewpoint);
     /// What a camera sees, with the meshes nearest first.
     static DrawList Of(const Camera& camera);
+    /// Only where a camera looks from and in what light, which is all that a backdrop needs: `Gather` adds what it
+    /// sees.
+    static DrawList Framed(const Camera& camera);
+    void Gather(const Camera& camera);
 
     const Viewpoint view;
     OcclusionMap occlusion{view.viewProjection};

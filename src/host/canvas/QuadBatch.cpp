@@ -110,22 +110,29 @@ void QuadBatch::SetCovers(std::span<const engine::ui::Cover> covers) {
     for (const engine::ui::Cover& cover : covers) {
         if (cover.strength > 0 && set.size() < kMostCovers) set.push_back(cover);
     }
-    const auto same = [&set](const std::vector<engine::ui::Cover>& other) {
-        return std::ranges::equal(set, other, [](const engine::ui::Cover& a, const engine::ui::Cover& b) {
+    _covers = SetOf(std::move(set));
+}
+
+int QuadBatch::CoversReaching(const engine::Rect& pixels) {
+    if (_covers == kNoCovers) return kNoCovers;
+    std::vector<engine::ui::Cover> reaching;
+    for (const engine::ui::Cover& cover : _coverSets[_covers]) {
+        if (cover.Reach().Overlaps(pixels)) reaching.push_back(cover);
+    }
+    return reaching.empty() ? kNoCovers : SetOf(std::move(reaching));
+}
+
+int QuadBatch::SetOf(std::vector<engine::ui::Cover> covers) {
+    const auto same = [&covers](const std::vector<engine::ui::Cover>& other) {
+        return std::ranges::equal(covers, other, [](const engine::ui::Cover& a, const engine::ui::Cover& b) {
             return a.area.min == b.area.min && a.area.max == b.area.max && a.feather == b.feather &&
                    a.strength == b.strength;
         });
     };
     const auto known = std::ranges::find_if(_coverSets, same);
-    _covers = static_cast<int>(known - _coverSets.begin());
-    if (known == _coverSets.end()) _coverSets.push_back(std::move(set));
-}
-
-int QuadBatch::CoversReaching(const engine::Rect& pixels) const {
-    if (_covers == kNoCovers) return kNoCovers;
-    const bool reaches = std::ranges::any_of(
-        _coverSets[_covers], [&](const engine::ui::Cover& cover) { return cover.Reach().Overlaps(pixels); });
-    return reaches ? _covers : kNoCovers;
+    if (known != _coverSets.end()) return static_cast<int>(known - _coverSets.begin());
+    _coverSets.push_back(std::move(covers));
+    return static_cast<int>(_coverSets.size()) - 1;
 }
 
 void QuadBatch::LoadCovers(const gl::Program& program, int set) const {

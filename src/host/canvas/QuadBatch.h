@@ -46,9 +46,9 @@ public:
 
     /// The covers of the quads added from now on, until the batch is drawn.
     void SetCovers(std::span<const engine::ui::Cover> covers);
-    /// The set of covers for a quad over that area of the screen, in pixels: the one set last if any of it reaches
-    /// there, and otherwise none.
-    int CoversReaching(const engine::Rect& pixels) const;
+    /// The set of covers for a quad over that area of the screen, in pixels: those of the set last set that reach
+    /// there, or none. Each pixel of the quad pays for every cover in it.
+    int CoversReaching(const engine::Rect& pixels);
 
     /// The corners go round the quad.
     void Add(const State& state, const Paint& paint, const std::array<Corner, 4>& corners);
@@ -66,6 +66,8 @@ private:
         int quads = 0;
     };
 
+    /// The number of a set of covers with the same ones as `covers`, made if there is none yet.
+    int SetOf(std::vector<engine::ui::Cover> covers);
     void GrowIndices(size_t quads);
     void LoadCovers(const gl::Program& program, int set) const;
 

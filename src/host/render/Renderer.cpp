@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "host/Folders.h"
 
@@ -32,13 +33,24 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     if (pace == Pace::Smooth) _scene.Rehearse();
 
     const engine::Camera* camera = engine::Camera::Main();
-    const auto list = camera ? std::optional(engine::DrawList::Of(*camera)) : std::nullopt;
+    auto list = camera ? std::optional(engine::DrawList::Framed(*camera)) : std::nullopt;
+    // While time runs the world is drawn anew whatever it holds, so the sky goes first, to be painted while the rest
+    // is gathered.
+    const bool drawnAnew = list && (pace == Pace::Complete || engine::Time::Scale() > 0);
+    if (drawnAnew) {
+        _target->Bind();
+        _scene.DrawBackdrop(*list);
+    }
+    if (list) list->Gather(*camera);
 
     DrawStats world;
     if (list && (pace == Pace::Complete || !_still.Shows(*list, size))) {
         if (pace == Pace::Complete || !_still.FollowsLastDrawn(*list, size)) {
-            _target->Bind();
-            _scene.Draw(*list);
+            if (!drawnAnew) {
+                _target->Bind();
+                _scene.DrawBackdrop(*list);
+            }
+            _scene.DrawContents(*list);
             // Only now, so that a software rasteriser has the world to work on meanwhile.
             _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
             world = _canvases.DrawWorld();

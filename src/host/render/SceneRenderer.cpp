@@ -58,8 +58,17 @@ SceneRenderer::SceneRenderer(SpriteLookup sprites) : _parts(std::make_unique<Par
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const DrawList& list) {
+    DrawBackdrop(list);
+    DrawContents(list);
+}
+
+void SceneRenderer::DrawBackdrop(const DrawList& framed) {
+    _parts->world.PaintBackdrop(framed);
+}
+
+void SceneRenderer::DrawContents(const DrawList& list) {
     std::erase_if(_parts->cameraTextures, [](const auto& entry) { return !Camera::ForTexture(entry.first); });
-    _parts->world.Paint(list);
+    _parts->world.PaintContents(list);
 }
 
 void SceneRenderer::Rehearse() {

@@ -21,6 +21,10 @@ public:
     /// (`GL_LEQUAL`, `Camera::ViewProjection`), the depth test on, depth writes and culling off, and premultiplied
     /// blending on.
     void Draw(const engine::DrawList& list);
+    /// The two halves of `Draw`, for a list that is gathered between them (`DrawList::Framed`, `Gather`), so that a
+    /// software rasteriser paints the sky meanwhile.
+    void DrawBackdrop(const engine::DrawList& framed);
+    void DrawContents(const engine::DrawList& list);
     /// Has the driver compile one more of the programs, if any are left, and makes the first time the buffer in which
     /// cameras draw their pictures. Call it before each frame, which spreads the work over the loading screen.
     void Rehearse();

@@ -31,6 +31,17 @@ Color DensestFog(const Fog& fog) {
     return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0);
 }
 
+/// Opaque, depth tested and written, and culled as asked.
+void StartOpaque(bool culled) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    (culled ? glEnable : glDisable)(GL_CULL_FACE);
+}
+
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -58,17 +69,20 @@ WorldPainter::WorldPainter(SpriteLookup sprites)
     : _skyProgram(shaders::Sky()), _sprites(std::move(sprites)), _inSoftware(DrawsInSoftware()) {}
 
 void WorldPainter::Paint(const DrawList& list) {
+    PaintBackdrop(list);
+    PaintContents(list);
+}
+
+void WorldPainter::PaintBackdrop(const DrawList& list) {
+    StartOpaque(false);
+    list.clearColor ? Clear(*list.clearColor) : PaintSky(list);
+}
+
+void WorldPainter::PaintContents(const DrawList& list) {
     std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
     ++_pictureNumber;
 
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glFrontFace(GL_CW);
-    list.clearColor ? Clear(*list.clearColor) : PaintSky(list);
-    glEnable(GL_CULL_FACE);
+    StartOpaque(true);
     // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
     PaintSolid(list, kWideSurfaces);
     PaintSolid(list, std::array{Surface::Plain});

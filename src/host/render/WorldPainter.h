@@ -17,6 +17,10 @@ public:
 
     /// Clears the bound framebuffer and paints the list into the viewport.
     void Paint(const engine::DrawList& list);
+    /// The two halves of `Paint`: the sky or the clear colour, which needs only the list's view and settings, and
+    /// then what the list holds.
+    void PaintBackdrop(const engine::DrawList& list);
+    void PaintContents(const engine::DrawList& list);
 
 private:
     struct SurfaceProgram {
