@@ -329,6 +329,24 @@ TEST_P(FindFittingsTest, TheKeypadOpensTheVaultForItsCodeAlone) {
     EXPECT_FALSE(IsVisible("VaultDoor"));
 }
 
+TEST_P(FindFittingsTest, OneWhoWalksUpToTheKeypadHidesNoneOfItsKeys) {
+    const Object& keypad = Find("Keypad");
+    StandOff(keypad.Position(), -keypad.Forward(), 12);
+    Stick({0, 1});
+    Wait(1.5f);
+    Stick({0, 0});
+    Wait(1);
+    ASSERT_LT(Distance(RequirePlayer().Position(), keypad.Position()), 8) << "they stand at its counter";
+
+    const Vec3 eye = Camera::Main()->Position();
+    const Bounds body = Find("#SkinPlayer").Require<ModelRenderer>().WorldBounds();
+    for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "OK"}) {
+        const Vec3 middle = Find(std::string("Keypad/Key") + key).Position();
+        const float length = Distance(eye, middle);
+        EXPECT_FALSE(body.IsPiercedBy({eye, (middle - eye) / length}, length)) << key;
+    }
+}
+
 TEST_P(FindFittingsTest, TheTeleportLeadsToAHiddenFindAndRespawningLeadsBack) {
     const Vec3 start = RequirePlayer().Position();
     const Object& pad = Find("#Teleport");

@@ -19,8 +19,8 @@ struct HiddenPlace {
     Bounds room;         ///< The whole place, which becomes its "HideBox".
 };
 
-/// A keypad on a stand, 8 wide, 11 high and 2 deep, and the door that its code opens. The kit draws both; the map
-/// builds the vault and leaves the opening.
+/// A keypad on a stand, 8 wide, 15 high and 2 deep, with a counter 4.5 deep before it, and the door that its code
+/// opens. The kit draws both; the map builds the vault and leaves the opening.
 struct Vault {
     Vec3 keypad{};
     float yaw = 0;  ///< Where keypad and door face. Leave 24 free in front of the keypad, for the camera.
