@@ -19,7 +19,7 @@ struct HiddenPlace {
     Bounds room;         ///< The whole place, which becomes its "HideBox".
 };
 
-/// A keypad on a stand, 8 wide, 15 high and 2 deep, with a counter 4.5 deep before it, and the door that its code
+/// A keypad on a stand, 8 wide, 14.5 high and 2 deep, with a counter 5.5 deep before it, and the door that its code
 /// opens. The kit draws both; the map builds the vault and leaves the opening.
 struct Vault {
     Vec3 keypad{};

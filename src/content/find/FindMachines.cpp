@@ -121,7 +121,7 @@ void FindKit::Keypad(const Vault& vault) {
     // Turned to face away, so that its x runs to the right of whoever reads it.
     MapBuilder stand(Object::Create("Keypad", vault.keypad).SetYaw(vault.yaw + 180));
     // The keys stand at the height of a reader's head, so that the one who types is not in front of them.
-    constexpr float kLift = 4;
+    constexpr float kLift = 3.5f;
     constexpr Vec3 kStandSize{8.2f, 11 + kLift, 1.4f};
     constexpr float kStandBack = 0.2f + kStandSize.z / 2;
     stand.Solid({.position = {0, kStandSize.y / 2, 0.2f}, .size = kStandSize, .color = kSteel});
@@ -132,7 +132,7 @@ void FindKit::Keypad(const Vault& vault) {
     }
     stand.Decor({.position = {0, 0.25f, 0}, .size = {9, 0.5f, 2.4f}, .color = kit::kYellow});
     // A counter keeps whoever types a step back, where their head hides less of the keys.
-    constexpr Vec3 kCounter{kStandSize.x, 2.4f, 4.5f};
+    constexpr Vec3 kCounter{kStandSize.x, 2.4f, 5.5f};
     const float counterMiddle = -kStandSize.z / 2 + 0.2f - kCounter.z / 2;
     stand.Solid({.position = {0, kCounter.y / 2, counterMiddle}, .size = kCounter, .color = kSteel});
     stand.Decor({.position = {0, kCounter.y, counterMiddle},
