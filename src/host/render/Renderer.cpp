@@ -46,11 +46,12 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     DrawStats world;
     if (list && (pace == Pace::Complete || !_still.Shows(*list, size))) {
         if (pace == Pace::Complete || !_still.FollowsLastDrawn(*list, size)) {
-            if (!drawnAnew) {
+            if (drawnAnew) {
+                _scene.DrawContents(*list);
+            } else {
                 _target->Bind();
-                _scene.DrawBackdrop(*list);
+                _scene.Draw(*list);
             }
-            _scene.DrawContents(*list);
             // Only now, so that a software rasteriser has the world to work on meanwhile.
             _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
             world = _canvases.DrawWorld();
