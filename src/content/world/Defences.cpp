@@ -17,7 +17,7 @@ using namespace game;
 constexpr int kLockMinutes = 2;
 
 /// In the front corners, where nobody steps on them in passing.
-const Vec3 kPadPlace{15.5f, 0, 5};
+const Vec3 kPadPlace{22.5f, 0, 5};
 constexpr float kPadWidth = 6.5f;
 constexpr float kBarrierHeight = 14;
 constexpr Color kLaser = Color::Hex(0xff2e4d);
