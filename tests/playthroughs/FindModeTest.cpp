@@ -338,12 +338,17 @@ TEST_P(FindFittingsTest, OneWhoWalksUpToTheKeypadHidesNoneOfItsKeys) {
     Wait(1);
     ASSERT_LT(Distance(RequirePlayer().Position(), keypad.Position()), 8) << "they stand at its counter";
 
-    const Vec3 eye = Camera::Main()->Position();
-    const Bounds body = Find("#SkinPlayer").Require<ModelRenderer>().WorldBounds();
-    for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "OK"}) {
-        const Vec3 middle = Find(std::string("Keypad/Key") + key).Position();
-        const float length = Distance(eye, middle);
-        EXPECT_FALSE(body.IsPiercedBy({eye, (middle - eye) / length}, length)) << key;
+    // As low as the maps start looking, and steeper.
+    for (const float pitch : {11.f, 20.f}) {
+        Look(YawOf(keypad.Forward()), pitch);
+        Wait(0.5f);
+        const Vec3 eye = Camera::Main()->Position();
+        const Bounds body = Find("#SkinPlayer").Require<ModelRenderer>().WorldBounds();
+        for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "OK"}) {
+            const Vec3 middle = Find(std::string("Keypad/Key") + key).Position();
+            const float length = Distance(eye, middle);
+            EXPECT_FALSE(body.IsPiercedBy({eye, (middle - eye) / length}, length)) << key << " at " << pitch;
+        }
     }
 }
 

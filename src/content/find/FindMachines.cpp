@@ -23,8 +23,8 @@ constexpr float kBeltWidth = 8.4f;
 constexpr float kChevronGap = 6;
 
 constexpr float kKeyRange = 110;
-const Vec2 kKeyPitch{2.45f, 1.95f};
-const Vec3 kKeySize{2.25f, 1.75f, 0.7f};
+const Vec2 kKeyPitch{2.45f, 1.6f};
+const Vec3 kKeySize{2.25f, 1.45f, 0.7f};
 
 /// A housing that hides the end of the belt; `site` faces along the belt, out of it. It is seen through, with its
 /// signs, while it hides a player beside it.
