@@ -41,6 +41,11 @@ struct MeshDraw {
     float distance = 0;
     std::vector<uint32_t> parts;  ///< Which of `Mesh::parts` to draw; all when it is empty.
     float opening = 0;            ///< Of the hole that it is seen through, from 0 to 1 (see `kSightHoleRadius`).
+    /// The share of each pixel's samples that it covers. What fades out of the way does so, rather than blend: that
+    /// needs no sorting, and shows only its nearest surface, not its insides.
+    float coverage = 1;
+
+    float Opacity() const { return material.tint.a * coverage; }
 };
 
 struct SpriteQuad {

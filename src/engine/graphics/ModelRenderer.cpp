@@ -133,22 +133,26 @@ void ModelRenderer::Draw(DrawList& list) {
     } else if (!_animator) {
         MoveBoneObjects();
     }
-    Material seen = material;
-    float opening = 0;
+    float opening = 0, fade = 1;
     if (list.view.Follows() && radius > kLargestFaded) {
         opening = _sightFade.Opening(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
         // Cut open by the near plane it would fill a corner of the picture with its insides.
-        seen.tint.a *= OpacityNear(list.view.eye, bounds);
+        fade = OpacityNear(list.view.eye, bounds);
     } else if (list.view.Follows()) {
         // What the followed figure holds comes no nearer the camera than the figure does.
         const bool held = list.view.followed == &GetObject().Root();
         const float beside = held ? 1 : list.BesideEyeOpacity(bounds, bounds);
         const float inTheWay = _sightFade.Opacity(StandsBetween(list, bounds, GetObject(), seenThroughWhenHeld));
-        seen.tint.a *= OpacityNear(list.view.eye, bounds) * std::min(beside, inTheWay);
+        fade = OpacityNear(list.view.eye, bounds) * std::min(beside, inTheWay);
     }
-    if (seen.tint.a <= 0) return;
+    if (fade <= 0) return;
+    // What is see-through by design is blended, and fades so too.
+    const bool blended = material.tint.a < 1;
+    Material seen = material;
+    if (blended) seen.tint.a *= fade;
     list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
     list.meshes.back().opening = opening;
+    list.meshes.back().coverage = blended ? 1 : fade;
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// The opacity of what is seen through, since it stands between a following camera and what it follows.
-inline constexpr float kSeenThrough = 0.35f;
+inline constexpr float kSeenThrough = 0.5f;
 /// What comes within this of what a following camera looks at stays whole, such as what the followed figure holds.
 inline constexpr float kClearOfFocus = 2.5f;
 /// What comes this near the line of sight of a following camera is in its way: half the width of a figure, and some.

@@ -63,11 +63,14 @@ private:
     Name<Kind::Program> _program;
 };
 
+/// The samples of each pixel in what the world is drawn into.
+inline constexpr int kSamples = 4;
+
 /// A multisampled colour and depth buffer, and the texture into which it is resolved.
 class RenderTarget {
 public:
     /// `samples` is 0 for the texture alone, without multisampling or depth.
-    explicit RenderTarget(Size size, int samples = 4);
+    explicit RenderTarget(Size size, int samples = kSamples);
 
     Size GetSize() const { return _size; }
     /// Binds it for drawing and sets the viewport.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <glm/matrix.hpp>
 #include <numbers>
 
@@ -105,7 +106,7 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
             if (draw.material.tint.a < 1) continue;
             // What is in the way has a hole of transparent samples, which spare what lies behind it.
             if (draw.opening > 0) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-            PaintSurface(list, draw, surface);
+            PaintCovering(list, draw, surface);
             if (draw.opening > 0) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
                 glFlush();
@@ -123,7 +124,7 @@ void WorldPainter::PaintBlended(const DrawList& list) {
             for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
             PaintSurface(list, *draw, Surface::Plain);
         }
-        PaintSurface(list, *draw, Surface::SeeThrough);
+        PaintCovering(list, *draw, Surface::SeeThrough);
     }
     glDisable(GL_CULL_FACE);
 }
@@ -160,6 +161,16 @@ std::span<const uint32_t> WorldPainter::IndicesOf(const MeshDraw& draw, Surface 
         _gathered.insert(_gathered.end(), all.begin() + range.first, all.begin() + range.first + range.count);
     }
     return _gathered;
+}
+
+void WorldPainter::PaintCovering(const DrawList& list, const MeshDraw& draw, Surface surface) {
+    if (draw.coverage >= 1) return PaintSurface(list, draw, surface);
+    const float samples = std::round(draw.coverage * gl::kSamples);
+    if (samples <= 0) return;
+    glEnable(GL_SAMPLE_COVERAGE);
+    glSampleCoverage(samples / gl::kSamples, GL_FALSE);
+    PaintSurface(list, draw, surface);
+    glDisable(GL_SAMPLE_COVERAGE);
 }
 
 void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {

@@ -33,6 +33,8 @@ private:
     std::span<const uint32_t> IndicesOf(const engine::MeshDraw& draw, engine::Surface surface);
     void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
     void PaintBlended(const engine::DrawList& list);
+    /// Within the draw's share of each pixel's samples, rounded to whole samples.
+    void PaintCovering(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     /// Paints every sample, in place of clearing.
     void PaintSky(const engine::DrawList& list);

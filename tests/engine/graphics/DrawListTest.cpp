@@ -180,9 +180,9 @@ TEST_F(DrawListTest, WeatherIsSeenFromARoomOnlyBeyondItsRoof) {
 TEST_F(DrawListTest, AFigureFadesAsAFollowingCameraIsPushedIntoIt) {
     Object& ball = Ball({0, 0, 10}).GetObject();
     camera.focus = ball.Position();
-    EXPECT_EQ(Seen().meshes.at(0).material.tint.a, 1);
+    EXPECT_EQ(Seen().meshes.at(0).Opacity(), 1);
     ball.SetPosition({0, 0, 4});
-    EXPECT_LT(Seen().meshes.at(0).material.tint.a, 1);
+    EXPECT_LT(Seen().meshes.at(0).Opacity(), 1);
     ball.SetPosition({0, 0, 2.5f});
     EXPECT_TRUE(Seen().meshes.empty());
 }
@@ -205,7 +205,7 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
     };
     for (const auto& [position, seenThrough] : cases) {
         Object& ball = Ball(position).GetObject();
-        const float alpha = Seen().meshes.at(0).material.tint.a;
+        const float alpha = Seen().meshes.at(0).Opacity();
         EXPECT_EQ(alpha < 1, seenThrough) << position.x << ", " << position.y << ", " << position.z;
         EXPECT_GT(alpha, 0.3f);
         ball.SetActive(false);
@@ -223,7 +223,7 @@ TEST_F(DrawListTest, TheFollowedFigureAndWhatItHoldsStaySolidBeforeTheFocusButFo
     const auto alphas = [&] {
         RunFor(1);
         std::map<std::string, int> seen;
-        for (const MeshDraw& draw : Seen().meshes) seen[draw.material.tint.a == 1 ? "whole" : "seen through"]++;
+        for (const MeshDraw& draw : Seen().meshes) seen[draw.Opacity() == 1 ? "whole" : "seen through"]++;
         return seen;
     };
     EXPECT_EQ(alphas(), (std::map<std::string, int>{{"whole", 2}, {"seen through", 1}}));
@@ -236,14 +236,14 @@ TEST_F(DrawListTest, ALargeFigureInTheWayIsSeenThroughAHoleAndFadesOnlyBesideThe
     Object& giant = Ball({0, 0, 15}).GetObject();
     giant.SetLocalScale(5);  // A radius of 10.
     const MeshDraw seen = Seen().meshes.at(0);
-    EXPECT_EQ(seen.material.tint.a, 1);
+    EXPECT_EQ(seen.Opacity(), 1);
     EXPECT_EQ(seen.opening, 1);
     giant.SetPosition({40, 0, 15});
     RunFor(1);
     EXPECT_EQ(Seen().meshes.at(0).opening, 0);
     // Beside the camera, it fades as it comes near it like any figure.
     giant.SetPosition({12, 0, 5});
-    EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, 0.5f, 0.01f);
+    EXPECT_NEAR(Seen().meshes.at(0).Opacity(), 0.5f, 0.01f);
     giant.SetPosition({11, 0, 5});
     EXPECT_TRUE(Seen().meshes.empty());
 }
@@ -374,9 +374,9 @@ TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItCo
         Object& part = Object::Create("part");
         part.Add<Scenery>().Add({.position = position, .size = size, .bevel = 0});
         camera.focus = Vec3(0, 0, 30);
-        EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, opacity, 0.051f) << position.x << ", " << position.z;
+        EXPECT_NEAR(Seen().meshes.at(0).Opacity(), opacity, 0.051f) << position.x << ", " << position.z;
         camera.focus = std::nullopt;
-        EXPECT_EQ(Seen().meshes.at(0).material.tint.a, 1) << "a camera that follows nothing";
+        EXPECT_EQ(Seen().meshes.at(0).Opacity(), 1) << "a camera that follows nothing";
         part.Destroy();
         Step();
     }
@@ -387,7 +387,7 @@ TEST_F(DrawListTest, WhatStandsTallRightBesideAFollowingCameraFadesByHowNearItCo
     camera.focus = Vec3(0, 0, 30);
     size_t parts = 0;
     for (const auto& mesh : Seen().meshes) {
-        EXPECT_LT(mesh.material.tint.a, 1);
+        EXPECT_LT(mesh.Opacity(), 1);
         parts += mesh.parts.size();
     }
     EXPECT_EQ(parts, 2u) << "both in view";
@@ -401,21 +401,21 @@ TEST_F(DrawListTest, AFigureOrAPropRightBesideAFollowingCameraFadesButNotWhatThe
         Vec3 position;
         float alpha;
     } cases[] = {
-        {{5, 0, 5}, 0.8f},  // Beside the camera, a little over 4 away.
+        {{5, 0, 5}, 0.9f},  // Beside the camera, a little over 4 away.
         {{9, 0, 9}, 1},     // Farther off.
         {{5, -4, 5}, 1},    // Under the eye.
     };
     for (const auto& [position, expected] : cases) {
         Object& ball = Ball(position).GetObject();
         RunFor(1);
-        EXPECT_NEAR(Seen().meshes.at(0).material.tint.a, expected, 0.01f) << position.x << ", " << position.y;
+        EXPECT_NEAR(Seen().meshes.at(0).Opacity(), expected, 0.01f) << position.x << ", " << position.y;
         ball.Destroy();
         Step();
     }
     Ball({0, 0, 30}).GetObject().SetParent(&player);
     player.AddChild("held").Add<ModelRenderer>("ball").GetObject().SetPosition({5, 0, 5});
     RunFor(1);
-    for (const MeshDraw& draw : Seen().meshes) EXPECT_EQ(draw.material.tint.a, 1) << "what the player holds";
+    for (const MeshDraw& draw : Seen().meshes) EXPECT_EQ(draw.Opacity(), 1) << "what the player holds";
 }
 
 TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
@@ -425,7 +425,7 @@ TEST_F(DrawListTest, AParticleBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
         float alpha;
     } cases[] = {
         {{0, 0, 15}, kSeenThrough},  // On the line of sight.
-        {{1.5f, 0, 15}, 0.78f},      // Brushing it.
+        {{1.5f, 0, 15}, 0.83f},      // Brushing it.
         {{7, 0, 15}, 1},             // Beside it.
         {{0, 0, 40}, 1},             // Behind what is followed.
         {{0, 1, 30}, 1},             // Around the focus, as what the followed figure gives off.

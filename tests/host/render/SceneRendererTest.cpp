@@ -7,6 +7,7 @@
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Scenery.h"
+#include "engine/graphics/SightFade.h"
 #include "host/Window.h"
 #include "host/render/Gl.h"
 #include "support/AssetTest.h"
@@ -69,6 +70,17 @@ TEST_F(SceneRendererTest, SeeThroughModelsBlendFromFarToNear) {
                                                                               .emission = {0, 1, 0}};
     Object::Create("far", {0, 0, 20}).Add<ModelRenderer>("lamp").material.tint.a = 0.5f;
     EXPECT_TRUE(IsNear(Middle(), {0.25f, 0.5f, 0}, 0.02f));
+}
+
+TEST_F(SceneRendererTest, AFigureInTheWayCoversHalfOfEachPixelAndShowsOnlyItsNearestFace) {
+    camera.clearColor = kBlack;
+    WriteModel("slabs", "box 0,0,0 4,4,1 #00ff00 glow\nbox 0,0,2 4,4,1 #0000ff glow");
+    Object::Create("figure", {0, 0, 12}).Add<ModelRenderer>("slabs");
+    EXPECT_TRUE(IsNear(Middle(), {0, 1, 0}, 0.02f));
+    camera.focus = Vec3(0, 0, 30);
+    camera.followed = Object::Create("player", {0, -4, 30});
+    RunFor(1);
+    EXPECT_TRUE(IsNear(Middle(), {0, kSeenThrough, 0}, 0.02f)) << "its back face stays hidden behind its front";
 }
 
 TEST_F(SceneRendererTest, AHouseInTheWayIsSeenThroughAHoleAroundTheFigureInIt) {
