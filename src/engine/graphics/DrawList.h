@@ -46,6 +46,14 @@ struct MeshDraw {
     float coverage = 1;
 
     float Opacity() const { return material.tint.a * coverage; }
+    /// What is see-through by its colour is blended, and fades so too; the rest covers that share of the samples.
+    void Fade(float share) {
+        if (material.tint.a < 1) {
+            material.tint.a *= share;
+        } else {
+            coverage = share;
+        }
+    }
 };
 
 struct SpriteQuad {

@@ -146,13 +146,9 @@ void ModelRenderer::Draw(DrawList& list) {
         fade = OpacityNear(list.view.eye, bounds) * std::min(beside, inTheWay);
     }
     if (fade <= 0) return;
-    // What is see-through by design is blended, and fades so too.
-    const bool blended = material.tint.a < 1;
-    Material seen = material;
-    if (blended) seen.tint.a *= fade;
-    list.AddModel(*_model, _pose, world, DetailFor(apparent), seen, FinishNamed(finish));
+    list.AddModel(*_model, _pose, world, DetailFor(apparent), material, FinishNamed(finish));
     list.meshes.back().opening = opening;
-    list.meshes.back().coverage = blended ? 1 : fade;
+    list.meshes.back().Fade(fade);
 }
 
 void ModelRenderer::DrawShadow(DrawList& list) const {

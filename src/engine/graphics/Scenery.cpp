@@ -234,17 +234,13 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
     std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple(draw.group, draw.level, draw.opacity); });
     for (Draw& draw : draws) {
         // The widest floors come last, since smaller ones lie on them.
-        // What is see-through by its colour is blended, and fades so too.
-        const bool blended = material.tint.a < 1;
-        Material faded = material;
-        if (blended) faded.tint.a *= draw.opacity;
         list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[draw.level]),
-                               .material = faded,
+                               .material = material,
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
                                .parts = std::move(draw.parts),
-                               .opening = openings[draw.group],
-                               .coverage = blended ? 1 : draw.opacity});
+                               .opening = openings[draw.group]});
+        list.meshes.back().Fade(draw.opacity);
         list.matrices.push_back(world);
     }
 }
