@@ -105,7 +105,9 @@ void FadeWhereHidden(DrawList& list, std::span<const size_t> floating) {
     }
 }
 
-/// Gives each sign the covers of the cards that stand before it on the screen, the nearest first.
+/// Gives each sign the covers of the cards that stand before it on the screen, the nearest first. Signs are the world's
+/// canvases that do not give way: those fixed in the scene, and those that face the camera on their own, such as a
+/// pad's, which stand behind the cards of a crowd as often as before them.
 void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::span<const Placed> cards) {
     const Camera* camera = Camera::Main();
     if (!camera || signs.empty() || cards.empty()) return;
@@ -136,7 +138,7 @@ void BuildDrawList(DrawList& list) {
     list.items.clear();
     list.covers.clear();
     std::vector<size_t> floating;
-    std::vector<Placed> signs, cards;  // Fixed in the scene, and facing the camera.
+    std::vector<Placed> signs, cards;  // Those that do not give way, and those that face the camera.
     for (const Surface& surface : SurfacesInSight()) {
         const size_t first = list.items.size(), firstCover = list.covers.size();
         Walk(surface, Purpose::Draw, [&list](const Element& element, const Frame& frame) {
@@ -147,7 +149,7 @@ void BuildDrawList(DrawList& list) {
         if (list.items.size() == first) continue;
         const Placed placed{list.layers.size(), surface.distance};
         if (surface.InWorld() && surface.canvas->faceCamera) floating.push_back(placed.layer);
-        if (surface.InWorld() && !surface.canvas->faceCamera) signs.push_back(placed);
+        if (surface.InWorld() && !surface.canvas->givesWay) signs.push_back(placed);
         if (surface.InWorld() && surface.canvas->faceCamera) cards.push_back(placed);
         list.layers.push_back({.inWorld = surface.InWorld(),
                                .depthTested = surface.InWorld() && !surface.canvas->onTop,

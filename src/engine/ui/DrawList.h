@@ -78,8 +78,8 @@ struct DrawLayer {
     Mat4 toWorld{1};
     size_t first = 0;  ///< Its items, back to front.
     size_t count = 0;
-    /// Besides the list's, for a canvas fixed in the scene: the cards facing the camera that stand before it, so that
-    /// their letters are never drawn over its own.
+    /// Besides the list's, for a world canvas that does not give way: the cards facing the camera that stand before
+    /// it, so that their letters are never drawn over its own.
     std::vector<Cover> covers;
 };
 

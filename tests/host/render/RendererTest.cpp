@@ -153,14 +153,15 @@ TEST_F(RendererTest, AWorldCanvasFadesUnderAWorldCoverBackToItsFeatherAndWhollyW
     EXPECT_GT(ShareOf(Shot(), half, IsRed), 0.95);
 }
 
-TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardThatFacesTheCamera) {
+TEST_F(RendererTest, ASignThatDoesNotGiveWayFadesBehindTheLettersOfACardThatFacesTheCamera) {
     // Two red signs side by side, and a card before the left one, with a gap between its letters.
     const auto sign = [&](const char* name, float x) -> const ui::Image& {
         ui::Canvas& canvas = kit::WorldCanvas(world, name, {x, 4, 10}, {.faceCamera = false});
         canvas.GetObject().SetLocalRotation(camera.GetObject().Rotation());
         return kit::Solid(canvas, name, kit::Fill(), kPureRed);
     };
-    const Rect left = AreaOf(sign("left", -4.5f)), right = AreaOf(sign("right", 4.5f));
+    const ui::Image& leftSign = sign("left", -4.5f);
+    const Rect left = AreaOf(leftSign), right = AreaOf(sign("right", 4.5f));
     ui::Canvas& card = kit::WorldCanvas(world, "card", {-4.5f, 5, 5}, {.width = 5});
     const Rect letters = AreaOf(kit::Label(card, "name", kit::Fill(), "x    x", {.size = 90}));
     // Between the letters on the screen, and the same place on the other sign.
@@ -174,6 +175,12 @@ TEST_F(RendererTest, ASignFixedInTheSceneFadesBehindTheLettersOfACardThatFacesTh
     EXPECT_GT(ShareOf(picture, {within.min + across, within.max + across}, IsRed), 0.95);
     ASSERT_LT(letters.max.x, left.max.x - 10);
     EXPECT_GT(ShareOf(picture, {{letters.max.x, left.min.y}, left.max}, IsRed), 0.95);
+
+    // A sign that faces the camera but does not give way, such as a pad's, is cut in the same way.
+    ui::Canvas& leftCanvas = *leftSign.GetObject().Parent()->Get<ui::Canvas>();
+    leftCanvas.faceCamera = true;
+    EXPECT_LT(ShareOf(Shot(), within, IsRed), 0.02);
+    leftCanvas.faceCamera = false;
 
     // A card behind the sign, or one fixed in the scene as well, leaves it whole between its letters.
     card.GetObject().SetPosition({-4.5f, 4, 20});
