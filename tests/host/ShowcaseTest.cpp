@@ -41,7 +41,7 @@ void BuildPopup(Object& root) {
     Object& column = kit::Column(body, "controls", kit::RightStrip(400), 22);
     kit::TabButton(column, "tab", kit::Sized({340, 100}), "Skins", "skin");
     kit::Toggle(column, "toggle", kit::Sized({200, 96}));
-    kit::Slider(column, "slider", kit::Sized({340, 50})).value = 0.6f;
+    kit::ProgressBar(column, "bar", kit::Sized({340, 50})).value = 0.6f;
     kit::CoinButton(column, "coinButton", kit::Sized({340, 120}), "2500");
     kit::AdButton(column, "freeButton", kit::Sized({340, 120}));
 }

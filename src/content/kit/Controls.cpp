@@ -52,13 +52,6 @@ ui::Slider& ProgressBar(Parent parent, std::string name, const Box& box, Color c
     return slider;
 }
 
-ui::Slider& Slider(Parent parent, std::string name, const Box& box, Color color) {
-    ui::Slider& slider = ProgressBar(parent, std::move(name), box, color);
-    slider.Require<ui::CanvasGroup>().blocksRaycasts = true;
-    slider.handle = Knob(slider, "handle", art::HeightOf(box, kUsualBarHeight) * 1.7f);
-    return slider;
-}
-
 ui::Toggle& Toggle(Parent parent, std::string name, const Box& box, bool isOn) {
     const float height = art::HeightOf(box, 96);
     Object& object = Node(parent, std::move(name), box);

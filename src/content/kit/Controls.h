@@ -12,8 +12,6 @@ namespace content::kit {
 
 /// A bar about 50 high that shows its `value` and takes no fingers. Add a `Label` to it for a caption.
 ui::Slider& ProgressBar(Parent parent, std::string name, const Box& box, Color color = kGreen);
-/// The same with a handle to drag.
-ui::Slider& Slider(Parent parent, std::string name, const Box& box, Color color = kGreen);
 /// An on/off switch, about 200x96.
 ui::Toggle& Toggle(Parent parent, std::string name, const Box& box, bool isOn = true);
 

@@ -23,7 +23,6 @@ void Selectable::Style(Frame& frame) const {
 
 void Selectable::OnPointerDown(const Pointer&) {
     SetPressed(true);
-    onPointerDown.Emit();
 }
 
 void Selectable::OnPointerUp(const Pointer& pointer) {

@@ -9,7 +9,6 @@ class Selectable : public Widget {
 public:
     float pressedScale = 0.92f;
 
-    Signal<> onPointerDown;
     Signal<> onPointerUp;  ///< The finger lifted, wherever it was by then. Not raised for a cancelled finger.
     Signal<> onClick;      ///< After `onPointerUp`, when the finger lifted on the widget.
     Signal<bool> onHeld;   ///< True at the press, false however it ends: for buttons that act while held.

@@ -54,7 +54,7 @@ void Popup::Show() {
 }
 
 void Popup::SetSortingOrder(int order) {
-    if (auto* canvas = overrideSorting ? Get<Canvas>() : nullptr) canvas->sortingOrder = order;
+    if (auto* canvas = Get<Canvas>()) canvas->sortingOrder = order;
 }
 
 void Popup::Arrange(const Frame&) {

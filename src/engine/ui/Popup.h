@@ -18,7 +18,6 @@ public:
     static std::vector<Popup*> VisiblePopups();
 
     bool hideOnBackButton = true;  ///< For whoever listens to `OnBackButton`; the popup itself does not.
-    bool overrideSorting = true;   ///< Whether `SetSortingOrder` has any effect.
     bool blocksInput = true;       ///< It cancels held fingers when it shows, and nothing under it can be touched.
     Ref<Object> window;            ///< The part that springs open.
 

@@ -61,14 +61,13 @@ void TextField::Type(std::string_view typed) {
     size_t length = std::min(next.size(), characterLimit);
     while (length > 0 && IsContinuationByte(next[length])) --length;
     next.resize(length);
-    if (std::exchange(text, next) != next) onValueChanged.Emit(next);
+    text = std::move(next);
 }
 
 void TextField::Backspace() {
     if (text.empty()) return;
     while (text.size() > 1 && IsContinuationByte(text.back())) text.pop_back();
     text.pop_back();
-    onValueChanged.Emit(std::string(text));
 }
 
 }  // namespace engine::ui

@@ -14,7 +14,6 @@ public:
     Ref<Text> label;          ///< Shows the text and the caret.
     Ref<Object> placeholder;  ///< Active while there is no text.
 
-    Signal<std::string> onValueChanged;
     Signal<std::string> onSubmit;
 
     void Focus();

@@ -47,15 +47,23 @@ TEST_F(Kit, AToggleFlipsAndClicksUnlessItIsNotInteractable) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Kit, ASliderFollowsTheFingerAndAProgressBarDoesNot) {
-    ui::Slider& slider = Slider(screen, "slider", Sized({600, 50}));
-    const ui::Slider& bar = ProgressBar(screen, "bar", Sized({600, 50}));
-    slider.maxValue = 8;
-    Down(0, Centre(slider) + Vec2(150 * ui::ScreenScale(), 0));
-    EXPECT_NEAR(slider.value, 6, 0.01f);
-    Move(0, {5000, 0});
-    EXPECT_EQ(slider.value, 8);
-    EXPECT_EQ(bar.value, 0);
+TEST_F(Kit, AProgressBarFillsToItsValueKeepsItsEndsRoundAndTakesNoFinger) {
+    ui::Slider& bar = ProgressBar(screen, "bar", Sized({600, 50}));
+    bar.maxValue = 8;
+    const auto fillWidth = [&] {
+        Step();
+        return ui::SizeOf(bar.fill->GetObject()).x / ui::SizeOf(bar.GetObject()).x;
+    };
+    EXPECT_EQ(fillWidth(), 0);
+    bar.SetValue(6);
+    EXPECT_NEAR(fillWidth(), 0.75f, 0.05f);
+    bar.SetValue(0.01f);
+    EXPECT_GT(fillWidth(), 0.02f);  // Never shorter than its ends.
+    bar.SetValue(20);
+    EXPECT_EQ(bar.value, 8);
+    Down(0, Centre(bar) - Vec2(250 * ui::ScreenScale(), 0));
+    Move(0, {0, 0});
+    EXPECT_EQ(bar.value, 8);
 }
 
 TEST_F(Kit, AFieldTakesOnScreenKeysAndTheKeyboardOnceFocused) {
