@@ -72,8 +72,10 @@ UIGameMode& AddCard(UiPreGamePlay& screen, GameMode mode) {
         briefing->SetActive(true);
     });
     card.btnSelect = face;
-    Picture(face, "back", Fill(), Sprite("home/card_back"), look.color.Shaded(0.75f));
-    Icon(face, "emblem", Around(kCentre, {0, 56}, Vec2(160)), look.emblem);
+    Object& reviewFace = Node(face, "reviewFace", Fill());
+    Picture(reviewFace, "back", Fill(), Sprite("home/card_back"), look.color.Shaded(0.75f));
+    Icon(reviewFace, "emblem", Around(kCentre, {0, 56}, Vec2(160)), look.emblem);
+    card.reviewFace = reviewFace;
     card.thumb = AddThumb(face, look, swaySeconds);
     Picture(face, "frame", Fill(), Sprite("home/card_frame"), look.color);
     Label(face, "title", At(kBottom, {0, 94}, {300, 64}), look.title, {.size = 52});

@@ -15,6 +15,8 @@ void UIGameMode::Initialize() {
     }
     ChangeState();
     thumb->SetActive(remote && !FireBaseHandle::IsReviewMode());
+    // Wholly under the thumb, it would only cost the drawing.
+    if (reviewFace) reviewFace->SetActive(!thumb->GetObject().IsActiveSelf());
 }
 
 Sprite UIGameMode::BadgeFor(std::string_view popularity) const {

@@ -13,6 +13,7 @@ class UIGameMode : public Component {
 public:
     GameMode gameMode{};
     Ref<ui::Image> thumb;                 ///< Hidden in review mode.
+    Ref<Object> reviewFace;               ///< What the card shows in the thumb's place, only while it is hidden.
     std::array<Sprite, 3> popularStates;  ///< For "New", "Hot" and "MostPlayed".
     Ref<ui::Image> iconPopular;
     Ref<Object> lockObj;

@@ -53,6 +53,9 @@ TEST_F(ModeSelectionTest, RemoteSettingsOrderAndBadgeTheCards) {
                 ElementsAre("FindTheBrainrot2:", "FindTheBrainrot3:", "EscapeTsunamiForBrainrots:badges/most_played",
                             "FindTheBrainrot1:badges/hot", "DontWakeBrainrot:badges/new"));
     EXPECT_THAT(FindAll("btnUnlock"), IsEmpty());
+    // What stands in for the artwork is not drawn under it.
+    EXPECT_EQ(FindAll("thumb").size(), 5u);
+    EXPECT_THAT(FindAll("reviewFace"), IsEmpty());
 }
 
 TEST_F(ModeSelectionTest, ALockedCardOpensForGoodThroughAWholeAd) {
@@ -92,6 +95,7 @@ TEST_F(ModeSelectionTest, ReviewModeHidesTheArtworkAndTheShopButStillPlays) {
     RestartWithRemoteValues(R"({"disable_ads_for_review_app_version": "1.0.0"})");
     ReachHome();
     EXPECT_THAT(FindAll("thumb"), IsEmpty());
+    EXPECT_EQ(FindAll("reviewFace").size(), 5u);
     EXPECT_FALSE(Screen().bg->IsEnabled());
     EXPECT_FALSE(IsVisible("skinShopButton"));
     Play(kMain);
