@@ -10,7 +10,7 @@ namespace engine::ui {
 class Slider : public Widget {
 public:
     float maxValue = 1;  ///< The least is 0.
-    float value = 0;     ///< May be written directly, which tells no one.
+    float value = 0;     ///< May be written directly, unclamped.
 
     Ref<RectTransform> fill;  ///< Its right anchor follows the value.
     float shortestFill = 0;   ///< Canvas units; a fill that is not empty is never shorter, so its ends stay round.

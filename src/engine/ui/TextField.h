@@ -7,7 +7,7 @@ namespace engine::ui {
 /// One line of typed text. A tap gives it the keyboard; a tap on another field takes that away.
 class TextField : public Selectable {
 public:
-    std::string text;            ///< May be written directly, which tells no one.
+    std::string text;            ///< May be written directly, past the limit.
     size_t characterLimit = 24;  ///< In bytes.
     bool focusOnEnable = false;
 
