@@ -7,6 +7,14 @@
 #include "engine/graphics/Model.h"
 
 namespace engine {
+namespace {
+
+/// Positive where `b` turns anticlockwise from `a`.
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
 
 Finish FinishNamed(std::string_view name) {
     constexpr std::array<std::string_view, 5> kNames = {"", "gold", "diamond", "galaxy", "rainbow"};
@@ -93,6 +101,56 @@ bool DrawList::Sees(const Bounds& bounds) const {
     const Vec3 half = bounds.Size() / 2.f;
     return std::ranges::all_of(
         _planes, [&](Vec4 plane) { return glm::dot(plane, centre) >= -glm::dot(glm::abs(Vec3(plane)), half); });
+}
+
+std::optional<float> DrawList::SkyFloor() const {
+    // In half picture heights and widths: how far inside the ground the bottom corners have to be, and how far below
+    // its edge the sky goes on, so that it lies under every sample at that edge.
+    constexpr float kMargin = 0.01f;
+    const std::optional<Ground>& ground = settings.ground;
+    if (!ground || view.eye.y <= ground->height) return {};
+    const auto [low, high] = ground->area;
+    std::vector<Vec4> outline;
+    for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+        outline.push_back(view.viewProjection * Vec4(corner.x, ground->height, corner.y, 1));
+    }
+    // Cut where the near and then the far plane cut it, where z is -w and w.
+    for (const float side : {1.f, -1.f}) {
+        std::vector<Vec4> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec4 from = outline[i], to = outline[(i + 1) % outline.size()];
+            const float inFrom = from.w + side * from.z, inTo = to.w + side * to.z;
+            if (inFrom >= 0) kept.push_back(from);
+            if ((inFrom >= 0) != (inTo >= 0)) kept.push_back(glm::mix(from, to, inFrom / (inFrom - inTo)));
+        }
+        outline = std::move(kept);
+    }
+    if (outline.size() < 3) return {};
+    std::vector<Vec2> corners;
+    for (const Vec4& point : outline) corners.emplace_back(point.x / point.w, point.y / point.w);
+
+    // It is convex. When it holds the bottom corners, the top of its outline between them rises and falls once, so
+    // it is lowest at one of the picture's sides.
+    float turn = 0;
+    for (size_t i = 0; i < corners.size(); ++i) turn += Cross(corners[i], corners[(i + 1) % corners.size()]);
+    const auto holds = [&](Vec2 point) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i], edge = corners[(i + 1) % corners.size()] - from;
+            if (Cross(edge, point - from) * glm::sign(turn) < kMargin * Length(edge)) return false;
+        }
+        return true;
+    };
+    if (!holds({-1, -1}) || !holds({1, -1})) return {};
+    const auto topAt = [&](float x) {
+        float top = -1;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+            if ((from.x - x) * (to.x - x) > 0 || from.x == to.x) continue;
+            top = std::max(top, glm::mix(from.y, to.y, (x - from.x) / (to.x - from.x)));
+        }
+        return top;
+    };
+    return std::min(std::min(topAt(-1), topAt(1)) - kMargin, 1.f);
 }
 
 void DrawList::AddShadow(BlobShadow shadow) {

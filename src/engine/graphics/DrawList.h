@@ -44,6 +44,7 @@ struct MeshDraw {
     /// The share of each pixel's samples that it covers. What fades out of the way does so, rather than blend: that
     /// needs no sorting, and shows only its nearest surface, not its insides.
     float coverage = 1;
+    bool backdrop = false;  ///< Of the scene's ground (`Scenery::backdrop`).
 
     float Opacity() const { return material.tint.a * coverage; }
     /// What is see-through by its colour is blended, and fades so too; the rest covers that share of the samples.
@@ -104,6 +105,10 @@ public:
     /// under it, so that they hide it even though they stand right beside it. Never, for a camera without a focus.
     bool HidesFollowedBody(const Bounds& bounds) const;
     float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
+    /// Where the sky has to be painted from, from -1 at the bottom of the picture to 1 at its top, when the scene's
+    /// ground (`RenderSettings::ground`) fills all of the picture below that; none when it does not fill the bottom
+    /// corners, as from below the ground or beyond its edge. Below it, the ground is painted in place of the sky.
+    std::optional<float> SkyFloor() const;
     /// What stands beside a following camera and reaches the height of its eye is seen through by how near it comes,
     /// so that a pillar, a tree or a figure that the camera passes does not fill the picture: this is the opacity for
     /// `bounds`, 1 where they stand clear of the eye or hold the focus. Whether they reach the eye's height is asked of

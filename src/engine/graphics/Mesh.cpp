@@ -1,5 +1,7 @@
 #include "engine/graphics/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/graphics/CoveredFloors.h"
 
 namespace engine {
@@ -37,15 +39,37 @@ Surface SurfaceOf(const Shape& shape, bool wide) {
     return wide ? Surface::Wide : Surface::Plain;
 }
 
+void KeepUpwardFaces(Tessellation& surface) {
+    constexpr float kLevel = 0.99f;
+    constexpr uint32_t kLeftOut = ~0u;
+    Tessellation kept;
+    std::vector<uint32_t> renumbered(surface.points.size(), kLeftOut);
+    for (const auto& triangle : surface.triangles) {
+        if (std::ranges::any_of(triangle, [&](uint32_t corner) { return surface.points[corner].normal.y < kLevel; }))
+            continue;
+        auto& copy = kept.triangles.emplace_back();
+        for (size_t i = 0; i < triangle.size(); ++i) {
+            uint32_t& number = renumbered[triangle[i]];
+            if (number == kLeftOut) {
+                number = static_cast<uint32_t>(kept.points.size());
+                kept.points.push_back(surface.points[triangle[i]]);
+            }
+            copy[i] = number;
+        }
+    }
+    surface = std::move(kept);
+}
+
 void Append(Mesh& mesh, const Part& part, Detail detail, PartMeshes::Use use, const std::vector<Bounds>* covers) {
     const Shape& shape = part.shape;
     const Bounds bounds = BoundsOf(part);
-    const bool scenery = use == PartMeshes::Use::Scenery;
+    const bool scenery = use != PartMeshes::Use::Model;
     const Color second = shape.patternColor.value_or(shape.color.Shaded(kPatternShade));
     // The sides of a hill are seen from any distance.
     const bool landmark = scenery && shape.form != Form::Box && LongestSide(bounds) > kLandmark;
     Tessellation surface = Tessellate(part, landmark ? Detail::Full : detail);
     if (covers) LeaveOutCoveredFloor(surface, part, *covers);
+    if (use == PartMeshes::Use::Ground) KeepUpwardFaces(surface);
 
     const Surface group = SurfaceOf(shape, scenery && LongestSide(bounds) > kWideShape);
     auto& indices = mesh.Indices(group);
@@ -112,7 +136,7 @@ void PartMeshes::Add(const Part& part) {
 float PartMeshes::SmallestPart(Detail detail) const {
     constexpr float kShareOfModel[] = {0, 0, 0.045f, 0.16f, 0.3f};
     constexpr float kShareOfLargestPart = 0.6f;
-    if (_use == Use::Scenery) return 0;
+    if (_use != Use::Model) return 0;
     return std::min(kShareOfModel[static_cast<size_t>(detail)] * LongestSide(_bounds),
                     kShareOfLargestPart * _largestPart);
 }

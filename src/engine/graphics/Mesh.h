@@ -70,7 +70,8 @@ float LongestSide(const Bounds& bounds);
 class PartMeshes {
 public:
     /// Scenery is shaded darker toward the foot of each shape, may have `Surface::Wide`, and keeps all its parts.
-    enum class Use { Model, Scenery };
+    /// Ground is scenery of which only the faces that look straight up are kept.
+    enum class Use { Model, Scenery, Ground };
 
     explicit PartMeshes(Use use) : _use(use) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -39,6 +41,13 @@ struct Sky {
     bool operator==(const Sky&) const = default;
 };
 
+/// Level ground on which all else stands, covering `area` at `height` without a gap, as the top of a `Scenery` that
+/// is its `backdrop`. Where it fills the bottom of a picture, it is painted there in place of the sky.
+struct Ground {
+    Rect area;
+    float height = 0;
+};
+
 /// The light and weather of the active scene. Every scene starts from these defaults, a sunny day.
 struct RenderSettings {
     Sun sun;
@@ -46,6 +55,7 @@ struct RenderSettings {
     Fog fog;
     Sky sky;
     float skyRotation = 0;  ///< Degrees about the vertical axis.
+    std::optional<Ground> ground;
 
     static RenderSettings& Current();
 };

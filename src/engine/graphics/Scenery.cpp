@@ -64,9 +64,12 @@ void Scenery::AddPart(const Part& part, Vec3 anchor, uint32_t group, std::option
     const Vec2 cell = sprawling || early ? Vec2(0) : glm::round(Vec2(anchor.x, anchor.z) / chunkWidth);
     const auto found = std::ranges::find_if(
         _chunks, [&](const Chunk& chunk) { return chunk.cell == cell && chunk.sprawling == sprawling; });
-    Chunk& chunk = found != _chunks.end() ? *found : _chunks.emplace_back(Chunk{.cell = cell, .sprawling = sprawling});
+    const PartMeshes::Use use = backdrop ? PartMeshes::Use::Ground : PartMeshes::Use::Scenery;
+    Chunk& chunk = found != _chunks.end()
+                       ? *found
+                       : _chunks.emplace_back(Chunk{.cell = cell, .sprawling = sprawling, .meshes = PartMeshes{use}});
     chunk.meshes.Add(part);
-    chunk.meshes.SetCovers(_covers);
+    if (!backdrop) chunk.meshes.SetCovers(_covers);
     if (const auto cover = CoverOf(part)) AddCover(*cover);
     chunk.partBounds.push_back(BoundsOf(part));
     chunk.wholeBounds.push_back(whole.value_or(BoundsOf(part)));
@@ -207,7 +210,7 @@ void Scenery::Occlude(DrawList& list) {
 
 void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> openings) const {
     const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
-    if (!IsInView(list, whole) || list.occlusion.Hides(whole)) return;
+    if (!IsInView(list, whole) || (!backdrop && list.occlusion.Hides(whole))) return;
 
     constexpr std::array kDetails{Detail::Full, Detail::Coarse, Detail::Distant};
     // One draw for each level of detail of what is whole, and one for each of those of a group being seen through.
@@ -221,11 +224,13 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
     for (uint32_t part = 0; part < chunk.partBounds.size(); ++part) {
         const Bounds bounds = chunk.partBounds[part].Transformed(world);
         const float distance = bounds.DistanceTo(list.view.eye);
-        if (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance) continue;
-        if (!list.Sees(bounds) || list.occlusion.Hides(bounds)) continue;
+        if (!list.Sees(bounds)) continue;
+        if (!backdrop &&
+            (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance || list.occlusion.Hides(bounds)))
+            continue;
         const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
         const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
-        const float opacity = list.BesideEyeOpacity(bounds, chunk.wholeBounds[part].Transformed(world));
+        const float opacity = backdrop ? 1 : list.BesideEyeOpacity(bounds, chunk.wholeBounds[part].Transformed(world));
         auto draw = std::ranges::find_if(
             draws, [&](const Draw& d) { return d.group == group && d.level == level && d.opacity == opacity; });
         if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, opacity, {}});
@@ -239,7 +244,8 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
                                .firstMatrix = list.matrices.size(),
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
                                .parts = std::move(draw.parts),
-                               .opening = openings[draw.group]});
+                               .opening = openings[draw.group],
+                               .backdrop = backdrop});
         list.meshes.back().Fade(draw.opacity);
         list.matrices.push_back(world);
     }

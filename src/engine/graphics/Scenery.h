@@ -44,6 +44,10 @@ public:
     /// With `seenThroughInSight`: in the way only while the line of sight passes through one of its parts, and not
     /// while it merely passes near them. For a building, beside which the camera often stands.
     bool inSightByParts = false;
+    /// The scene's ground, `RenderSettings::ground`, on which all else stands: only the faces of its shapes that look
+    /// straight up are drawn, and all of those in view, whatever stands before them, so that they can be painted first
+    /// in place of the sky. Nothing is left out of them for covers. Set before anything is added.
+    bool backdrop = false;
 
     Scenery& Add(const Shape& shape);
     /// A shape that is seen through on its own while the line of sight of a following camera passes through it, as a

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cmath>
 #include <glm/matrix.hpp>
 #include <numbers>
@@ -76,7 +77,18 @@ void WorldPainter::Paint(const DrawList& list) {
 
 void WorldPainter::PaintBackdrop(const DrawList& list) {
     StartOpaque(false);
-    list.clearColor ? Clear(*list.clearColor) : PaintSky(list);
+    _skyFloor.reset();
+    if (list.clearColor) return Clear(*list.clearColor);
+    const std::optional<float> floor = list.SkyFloor();
+    if (floor) {
+        std::array<GLint, 4> viewport{};
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        _skyFloor = static_cast<int>(std::floor((*floor + 1) / 2 * static_cast<float>(viewport[3])));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport[0], viewport[1] + *_skyFloor, viewport[2], viewport[3] - *_skyFloor);
+    }
+    PaintSky(list);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void WorldPainter::PaintContents(const DrawList& list) {
@@ -84,6 +96,7 @@ void WorldPainter::PaintContents(const DrawList& list) {
     ++_pictureNumber;
 
     StartOpaque(true);
+    if (_skyFloor) PaintGround(list);
     // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
     PaintSolid(list, kWideSurfaces);
     PaintSolid(list, std::array{Surface::Plain});
@@ -103,7 +116,7 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
     int flushedAt = stats.triangles;
     for (const Surface surface : surfaces) {
         for (const MeshDraw& draw : list.meshes) {
-            if (draw.material.tint.a < 1) continue;
+            if (draw.material.tint.a < 1 || (draw.backdrop && _skyFloor)) continue;
             // What is in the way has a hole of transparent samples, which spare what lies behind it.
             if (draw.opening > 0) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             PaintCovering(list, draw, surface);
@@ -115,6 +128,29 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
         }
     }
     if (_inSoftware && stats.triangles > flushedAt) glFlush();
+}
+
+void WorldPainter::PaintGround(const DrawList& list) {
+    bool painted = false;
+    // Over whatever the picture held before, where the sky was not painted.
+    glDepthFunc(GL_ALWAYS);
+    for (const MeshDraw& draw : list.meshes) {
+        if (!draw.backdrop) continue;
+        for (const Surface surface : kWideSurfaces) PaintSurface(list, draw, surface);
+        PaintSurface(list, draw, Surface::Plain);
+        painted = true;
+    }
+    glDepthFunc(GL_LEQUAL);
+    if (painted) return;
+    // The ground was not drawn after all, so the sky fills its place.
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], *_skyFloor);
+    glDisable(GL_CULL_FACE);
+    PaintSky(list);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void WorldPainter::PaintBlended(const DrawList& list) {
@@ -200,7 +236,7 @@ void WorldPainter::PaintSky(const DrawList& list) {
                     list.view.viewProjection * Compose({}, Euler(0, list.settings.skyRotation, 0), Vec3(1)));
     _skyProgram.Set("uFog", Rgba(DensestFog(list.settings.fog)));
     // In place of clearing: with multisampling, a sample costs the same whether it is hidden or not, and the sky
-    // covers every one of them.
+    // covers every one of them that the ground does not.
     glDepthFunc(GL_ALWAYS);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const std::span<const uint32_t> indices = _skyMesh.Indices(Surface::Plain);

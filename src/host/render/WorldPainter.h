@@ -31,12 +31,14 @@ private:
     const gl::Program& UseProgram(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     /// Good until the next call.
     std::span<const uint32_t> IndicesOf(const engine::MeshDraw& draw, engine::Surface surface);
+    /// The scene's ground, painted over what lay below `_skyFloor` before.
+    void PaintGround(const engine::DrawList& list);
     void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
     void PaintBlended(const engine::DrawList& list);
     /// Within the draw's share of each pixel's samples, rounded to whole samples.
     void PaintCovering(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
-    /// Paints every sample, in place of clearing.
+    /// Paints every sample within the scissor box, in place of clearing.
     void PaintSky(const engine::DrawList& list);
 
     std::map<shaders::SurfaceKind, SurfaceProgram> _programs;
@@ -51,6 +53,9 @@ private:
     engine::Sky _sky;  ///< What the mesh and its buffers show.
     engine::Mesh _skyMesh;
     std::optional<MeshBuffers> _skyBuffers;
+    /// In the picture being painted: the row of pixels from which the sky was painted, when the ground fills all below
+    /// it (`DrawList::SkyFloor`).
+    std::optional<int> _skyFloor;
 };
 
 }  // namespace host

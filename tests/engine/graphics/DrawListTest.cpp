@@ -1,9 +1,12 @@
 #include "engine/graphics/DrawList.h"
 
+#include <glm/matrix.hpp>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Scenery.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -128,6 +131,71 @@ TEST_F(DrawListTest, GroundIsNotDrawnUnderAFloorThatRestsOnIt) {
     EXPECT_EQ(groundAreaUnder({.position = {0, 3, 40}, .size = size}), kWhole) << "one can look under it";
     EXPECT_EQ(groundAreaUnder({.position = {0, 0, 40}, .size = size, .rotation = {0, 30, 0}}), kWhole);
     EXPECT_EQ(groundAreaUnder({.position = {0, 0, 40}, .size = size, .color = kWhite.WithAlpha(0.5f)}), kWhole);
+}
+
+TEST_F(DrawListTest, TheSkyIsLeftOutOnlyBelowWhereTheGroundFillsAllOfThePicture) {
+    const Ground ground{.area = {Vec2(-1000), Vec2(1000)}, .height = 0};
+    RenderSettings::Current().ground = ground;
+    // Whether the line of sight through this point of the picture, from -1 to 1 each way, meets the ground.
+    const auto meetsGround = [&](const DrawList& list, Vec2 point) {
+        const Mat4 back = glm::inverse(list.view.viewProjection);
+        const auto at = [&](float depth) {
+            const Vec4 place = back * Vec4(point, depth, 1);
+            return Vec3(place) / place.w;
+        };
+        const Vec3 nearest = at(-1), farthest = at(1);
+        if (farthest.y > ground.height) return false;
+        const Vec3 met = glm::mix(nearest, farthest, (nearest.y - ground.height) / (nearest.y - farthest.y));
+        return ground.area.Contains({met.x, met.z});
+    };
+    struct Case {
+        const char* view;
+        Vec3 eye, lookAt;
+        float farPlane;
+        bool filled;
+    };
+    for (const Case& view : {Case{"level", {0, 10, 0}, {0, 10, 50}, 1500, true},
+                             Case{"short of the far edge", {0, 10, 0}, {0, 10, 50}, 400, true},
+                             Case{"turned and looking down", {300, 40, -200}, {200, 0, 100}, 1500, true},
+                             Case{"into a corner", {900, 25, 900}, {1200, 20, 1200}, 1500, true},
+                             Case{"straight down", {0, 10, 0}, {0, 0, 1}, 1500, true},
+                             Case{"from below", {0, -5, 0}, {0, -5, 50}, 1500, false},
+                             Case{"from beyond the edge", {0, 10, -1100}, {0, 10, 0}, 1500, false}}) {
+        SCOPED_TRACE(view.view);
+        camera.GetObject().SetPosition(view.eye).LookAt(view.lookAt);
+        camera.farPlane = view.farPlane;
+        const DrawList list = Seen();
+        const std::optional<float> floor = list.SkyFloor();
+        ASSERT_EQ(floor.has_value(), view.filled);
+        if (!floor) continue;
+        for (float y = -1; y < *floor; y += 0.05f) {
+            for (float x = -1; x <= 1; x += 0.1f) {
+                ASSERT_TRUE(meetsGround(list, {x, y})) << x << ", " << y;
+            }
+        }
+        if (*floor < 1) {
+            EXPECT_FALSE(meetsGround(list, {-1, *floor + 0.03f}) && meetsGround(list, {1, *floor + 0.03f}));
+        }
+    }
+    RenderSettings::Current().ground.reset();
+    EXPECT_FALSE(Seen().SkyFloor());
+}
+
+TEST_F(DrawListTest, TheGroundIsOnlyItsTopAndIsDrawnWholeWhateverStandsOnOrBeforeIt) {
+    Scenery& ground = Object::Create("ground").Add<Scenery>();
+    ground.backdrop = true;
+    ground.Add({.position = {0, -6, 0}, .size = {400, 2, 400}, .bevel = 0});
+    Scenery& map = Object::Create("map").Add<Scenery>();
+    map.Add({.position = {0, -3, 40}, .size = {40, 4, 40}, .bevel = 0});   // Resting on it.
+    map.Add({.position = {0, 0, 10}, .size = {100, 100, 2}, .bevel = 0});  // Before the camera.
+    const DrawList list = Seen();
+    ASSERT_EQ(list.meshes.size(), 2u) << "the ground and the wall";
+    const auto drawn = std::ranges::find_if(list.meshes, &MeshDraw::backdrop);
+    ASSERT_NE(drawn, list.meshes.end());
+    EXPECT_EQ(drawn->coverage, 1);
+    EXPECT_EQ(drawn->mesh->TriangleCount(), 2u);
+    EXPECT_EQ(drawn->mesh->vertices.size(), 4u);
+    for (const Vertex& corner : drawn->mesh->vertices) EXPECT_GT(corner.normal[1], 0);
 }
 
 TEST_F(DrawListTest, AShadowFallsOnTheGroundBelowAndNotIntoAPit) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/SightFade.h"
 #include "host/Window.h"
 #include "host/render/Gl.h"
+#include "host/render/Rehearsal.h"
 #include "support/AssetTest.h"
 
 namespace host {
@@ -101,6 +102,60 @@ TEST_F(SceneRendererTest, AHouseInTheWayIsSeenThroughAHoleAroundTheFigureInIt) {
     // The wall beyond the figure is left whole.
     figure.SetActive(false);
     EXPECT_TRUE(IsNear(Middle(), wallColour, 0.1f));
+}
+
+TEST_F(SceneRendererTest, GroundPaintedInPlaceOfTheSkyMakesTheSamePictureOverWhateverWasThere) {
+    const Ground ground{.area = {Vec2(-300), Vec2(300)}, .height = 0};
+    Scenery& lawn = Object::Create("ground").Add<Scenery>();
+    lawn.backdrop = true;
+    for (const float x : {-150.f, 150.f}) {
+        lawn.Add({.position = {x, -1, 0},
+                  .size = {300.1f, 2, 600},
+                  .color = Color::Hex(x < 0 ? 0x40c040u : 0xc0a060u),
+                  .pattern = Pattern::Checker,
+                  .bevel = 0});
+    }
+    Object::Create("lamp", {3, 1, 20}).Add<ModelRenderer>("lamp");
+    Object::Create("wall").Add<Scenery>().Add({.position = {-20, 5, 60}, .size = {30, 10, 2}, .bevel = 0});
+    camera.GetObject().SetPosition({0, 6, 0}).LookAt({0, 2, 30});
+    RenderSettings::Current().ground = ground;
+    ASSERT_TRUE(DrawList::Of(camera).SkyFloor());
+
+    const auto picture = [&] {
+        // What the last picture left: near red everywhere.
+        target.Bind();
+        glClearColor(1, 0, 0, 1);
+        glClearDepthf(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+        renderer.Draw(DrawList::Of(camera));
+        target.Resolve();
+        std::vector<glm::vec<4, uint8_t>> pixels(kSide * kSide);
+        glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const auto differences = [](const auto& a, const auto& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += glm::any(glm::greaterThan(glm::abs(Vec4(a[i]) - Vec4(b[i])), Vec4(2)));
+        return count;
+    };
+    const auto overGround = picture();
+    RenderSettings::Current().ground.reset();
+    const auto overSky = picture();
+    EXPECT_EQ(differences(overGround, overSky), 0);
+    EXPECT_NE(overSky[kSide * 2], overSky[kSide * (kSide - 2)]) << "the ground below, the sky above";
+
+    // Were the ground not drawn after all, the sky would fill its place.
+    lawn.SetActive(false);
+    const auto bare = picture();
+    RenderSettings::Current().ground = ground;
+    EXPECT_EQ(differences(picture(), bare), 0);
+
+    // So that the rasteriser has compiled all it needs for this before play.
+    EXPECT_TRUE(std::ranges::any_of(RehearsalPictures(), [](const DrawList& rehearsal) {
+        return rehearsal.SkyFloor() == 1.f && rehearsal.meshes.front().backdrop;
+    }));
 }
 
 TEST_F(SceneRendererTest, AnIconIsDrawnOnceOnAClearGroundWithoutDisturbingThePass) {
