@@ -1,5 +1,6 @@
 // The ground, the sea, the town wall and what lies beyond it, and the sky.
 #include "content/find/ToyTownPlan.h"
+#include "engine/graphics/RenderSettings.h"
 
 namespace content::town {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 constexpr float kFar = 2400;
 constexpr int kBlocksInAWall = 22;
 
-void AddGround(MapBuilder& ground) {
+void AddGround(MapBuilder& ground, MapBuilder& shore) {
     const Shape lawn = Patterned(Color::Hex(0x7ddb48), Pattern::Checker, 10, Color::Hex(0x70d040));
     const Shape meadow = Patterned(Color::Hex(0x8fe052), Pattern::StripesX, 10, Color::Hex(0x7fd548));
     const Shape paving = Patterned(Color::Hex(0xffe2ae), Pattern::Tiles, 7, Color::Hex(0xf0c688));
@@ -17,9 +18,17 @@ void AddGround(MapBuilder& ground) {
     const Shape street = Patterned(Color::Hex(0x7d87ad), Pattern::Bricks, 5, Color::Hex(0x747ea3));
     const Shape sea = Patterned(kWater, Pattern::StripesZ, 9, Color::Hex(0x50caf8));
 
-    const auto lay = [&](Rect area, const Shape& look) { ground.Decor(MapBuilder::Slab(area, 0, look, 3)); };
+    // The land is the scene's ground, of which only the top is drawn, so its face to the sea is drawn on its own, under
+    // its rim. Its pieces overlap by a hair, so that no sample between them is left unpainted.
+    constexpr float kOverlap = 0.05f, kThickness = 3, kUnderRim = 0.01f, kFace = 0.1f;
+    const auto lay = [&](Rect area, const Shape& look) {
+        ground.Decor(MapBuilder::Slab({area.min - kOverlap, area.max + kOverlap}, 0, look, kThickness));
+        if (area.max.y < kShore) return;
+        shore.Decor(MapBuilder::Slab({{area.min.x, kShore - kFace}, {area.max.x, kShore}}, -kUnderRim, look,
+                                     kThickness - kUnderRim));
+    };
 
-    // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
+    // The pieces lie side by side, but for that hair: ground that is covered by other ground would be shaded twice.
     const float xs[] = {-kEdge, -kOuterKerb, -kInnerKerb, kInnerKerb, kOuterKerb, kEdge};
     const float zs[] = {-kEdge, -kOuterKerb, -kInnerKerb, kInnerKerb, kOuterKerb, kShore};
     const Shape* districts[3][3] = {{&fair, &lawn, &meadow}, {&lawn, &paving, &lawn}, {&meadow, &quay, &sand}};
@@ -33,10 +42,11 @@ void AddGround(MapBuilder& ground) {
     lay({{-kFar, -kFar}, {kFar, -kEdge}}, country);
     lay({{-kFar, -kEdge}, {-kEdge, kShore}}, country);
     lay({{kEdge, -kEdge}, {kFar, kShore}}, country);
-    ground.Decor(MapBuilder::Slab({{-kFar, kShore}, {kFar, kFar}}, kSeaLevel, sea));
+    RenderSettings::Current().ground = Ground{.area = {Vec2(-kFar), Vec2(kFar, kShore)}};
+    shore.Decor(MapBuilder::Slab({{-kFar, kShore}, {kFar, kFar}}, kSeaLevel, sea));
 
-    ground.Block({0, -4, (kShore - kEdge) / 2 - 10}, {2 * kEdge + 40, 8, kShore + kEdge + 20});
-    ground.Block({0, kSeaBed - 4, (kShore + kEdge) / 2}, {2 * kEdge + 40, 8, kEdge - kShore + 40});
+    shore.Block({0, -4, (kShore - kEdge) / 2 - 10}, {2 * kEdge + 40, 8, kShore + kEdge + 20});
+    shore.Block({0, kSeaBed - 4, (kShore + kEdge) / 2}, {2 * kEdge + 40, 8, kEdge - kShore + 40});
 }
 
 /// Building blocks as big as houses, just outside the room's own walls.
@@ -130,7 +140,9 @@ void AddCandyCloud(Town& town, MapBuilder& clouds) {
 }  // namespace
 
 void AddLand(Town& town) {
-    AddGround(town.map);
+    MapBuilder ground(town.map.root.AddChild("Ground"));
+    ground.scenery.backdrop = true;
+    AddGround(ground, town.map);
     AddTownWall(town);
     AddFloats(town);
     AddHorizon(town);
