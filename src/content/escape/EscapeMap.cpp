@@ -4,6 +4,7 @@
 #include "content/kit/Kit.h"
 #include "content/world/Buildings.h"
 #include "content/world/Effects.h"
+#include "engine/graphics/RenderSettings.h"
 
 namespace content::escape {
 namespace {
@@ -164,8 +165,14 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
     }
 }
 
-void AddBeach(MapBuilder& map, MapBuilder& dressing) {
-    const auto lay = [&](Rect area, const Shape& look) { map.Decor(MapBuilder::Slab(area, kGround, look, 4)); };
+/// The beach is the scene's ground, painted where the sky would be, with pieces that overlap by a hair so that no
+/// sample between them is left unpainted.
+void AddBeach(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing) {
+    constexpr float kOverlap = 0.05f;
+    const auto lay = [&](Rect area, const Shape& look) {
+        ground.Decor(MapBuilder::Slab({area.min - kOverlap, area.max + kOverlap}, kGround, look, 4));
+    };
+    RenderSettings::Current().ground = Ground{.area = Area(-kCoast, 0, kCoast, kBackCoast), .height = kGround};
     lay(Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
     lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
         Patterned(Color::Hex(0xd99a5b), Pattern::Planks, 5, Color::Hex(0xb97a40)));
@@ -219,7 +226,9 @@ Scenery& AddMap() {
     map.scenery.chunkWidth = dressing.scenery.chunkWidth = 200;
     map.Enclose(kRoom);
     map.Floor(kRoom, kGround);
-    AddBeach(map, dressing);
+    MapBuilder ground(Object::Create("Ground"));
+    ground.scenery.backdrop = true;
+    AddBeach(ground, map, dressing);
     for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
     AddSea(map);
     return map.scenery;
