@@ -46,7 +46,8 @@ public:
     bool inSightByParts = false;
     /// The scene's ground, `RenderSettings::ground`, on which all else stands: only the faces of its shapes that look
     /// straight up are drawn, and all of those in view, whatever stands before them, so that they can be painted first
-    /// in place of the sky. Nothing is left out of them for covers. Set before anything is added.
+    /// in place of the sky. Nothing is left out of them for covers. Set before anything is added, and keep it apart:
+    /// such a scenery neither absorbs another nor is absorbed.
     bool backdrop = false;
 
     Scenery& Add(const Shape& shape);
