@@ -4,7 +4,6 @@
 #include "content/kit/Kit.h"
 #include "content/world/Buildings.h"
 #include "content/world/Effects.h"
-#include "engine/graphics/RenderSettings.h"
 
 namespace content::escape {
 namespace {
@@ -165,14 +164,11 @@ void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
     }
 }
 
-/// The beach is the scene's ground, painted where the sky would be, with pieces that overlap by a hair so that no
-/// sample between them is left unpainted.
+/// The beach is the scene's ground.
 void AddBeach(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing) {
-    constexpr float kOverlap = 0.05f;
     const auto lay = [&](Rect area, const Shape& look) {
-        ground.Decor(MapBuilder::Slab({area.min - kOverlap, area.max + kOverlap}, kGround, look, 4));
+        ground.Decor(MapBuilder::GroundPiece(area, kGround, look, 4));
     };
-    RenderSettings::Current().ground = Ground{.area = Area(-kCoast, 0, kCoast, kBackCoast), .height = kGround};
     lay(Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
     lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
         Patterned(Color::Hex(0xd99a5b), Pattern::Planks, 5, Color::Hex(0xb97a40)));
@@ -226,8 +222,7 @@ Scenery& AddMap() {
     map.scenery.chunkWidth = dressing.scenery.chunkWidth = 200;
     map.Enclose(kRoom);
     map.Floor(kRoom, kGround);
-    MapBuilder ground(Object::Create("Ground"));
-    ground.scenery.backdrop = true;
+    MapBuilder ground = MapBuilder::ForGround(Object::Create("Ground"), Area(-kCoast, 0, kCoast, kBackCoast), kGround);
     AddBeach(ground, map, dressing);
     for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
     AddSea(map);

@@ -1,7 +1,6 @@
 #include "content/find/Landforms.h"
 
 #include "engine/core/Random.h"
-#include "engine/graphics/RenderSettings.h"
 #include "game/core/Layers.h"
 
 namespace content {
@@ -98,11 +97,8 @@ void AddCliff(MapBuilder& map, Vec3 from, Vec3 to, const Cliff& cliff) {
 
 void AddValley(MapBuilder& map, const Bounds& room, const Shape& ground, const Cliff& cliff) {
     constexpr float kReach = 8;
-    // On an object of its own, at the map's origin, since the scene's ground is painted first, in place of the sky.
-    MapBuilder land(map.root.AddChild("Ground"));
-    land.scenery.backdrop = true;
-    land.Decor(MapBuilder::Slab({Vec2(-kHorizon), Vec2(kHorizon)}, 0, ground));
-    RenderSettings::Current().ground = Ground{.area = {Vec2(-kHorizon), Vec2(kHorizon)}};
+    const Rect all{Vec2(-kHorizon), Vec2(kHorizon)};
+    MapBuilder::ForGround(map.root.AddChild("Ground"), all, 0).Decor(MapBuilder::GroundPiece(all, 0, ground));
     map.Floor(room, 0);
     map.Enclose(room);
 

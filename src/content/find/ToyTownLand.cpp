@@ -1,6 +1,5 @@
 // The ground, the sea, the town wall and what lies beyond it, and the sky.
 #include "content/find/ToyTownPlan.h"
-#include "engine/graphics/RenderSettings.h"
 
 namespace content::town {
 namespace {
@@ -19,16 +18,16 @@ void AddGround(MapBuilder& ground, MapBuilder& shore) {
     const Shape sea = Patterned(kWater, Pattern::StripesZ, 9, Color::Hex(0x50caf8));
 
     // The land is the scene's ground, of which only the top is drawn, so its face to the sea is drawn on its own, under
-    // its rim. Its pieces overlap by a hair, so that no sample between them is left unpainted.
-    constexpr float kOverlap = 0.05f, kThickness = 3, kUnderRim = 0.01f, kFace = 0.1f;
+    // its rim.
+    constexpr float kThickness = 3, kUnderRim = 0.01f, kFace = 0.1f;
     const auto lay = [&](Rect area, const Shape& look) {
-        ground.Decor(MapBuilder::Slab({area.min - kOverlap, area.max + kOverlap}, 0, look, kThickness));
+        ground.Decor(MapBuilder::GroundPiece(area, 0, look, kThickness));
         if (area.max.y < kShore) return;
         shore.Decor(MapBuilder::Slab({{area.min.x, kShore - kFace}, {area.max.x, kShore}}, -kUnderRim, look,
                                      kThickness - kUnderRim));
     };
 
-    // The pieces lie side by side, but for that hair: ground that is covered by other ground would be shaded twice.
+    // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
     const float xs[] = {-kEdge, -kOuterKerb, -kInnerKerb, kInnerKerb, kOuterKerb, kEdge};
     const float zs[] = {-kEdge, -kOuterKerb, -kInnerKerb, kInnerKerb, kOuterKerb, kShore};
     const Shape* districts[3][3] = {{&fair, &lawn, &meadow}, {&lawn, &paving, &lawn}, {&meadow, &quay, &sand}};
@@ -42,7 +41,6 @@ void AddGround(MapBuilder& ground, MapBuilder& shore) {
     lay({{-kFar, -kFar}, {kFar, -kEdge}}, country);
     lay({{-kFar, -kEdge}, {-kEdge, kShore}}, country);
     lay({{kEdge, -kEdge}, {kFar, kShore}}, country);
-    RenderSettings::Current().ground = Ground{.area = {Vec2(-kFar), Vec2(kFar, kShore)}};
     shore.Decor(MapBuilder::Slab({{-kFar, kShore}, {kFar, kFar}}, kSeaLevel, sea));
 
     shore.Block({0, -4, (kShore - kEdge) / 2 - 10}, {2 * kEdge + 40, 8, kShore + kEdge + 20});
@@ -140,8 +138,7 @@ void AddCandyCloud(Town& town, MapBuilder& clouds) {
 }  // namespace
 
 void AddLand(Town& town) {
-    MapBuilder ground(town.map.root.AddChild("Ground"));
-    ground.scenery.backdrop = true;
+    MapBuilder ground = MapBuilder::ForGround(town.map.root.AddChild("Ground"), {Vec2(-kFar), Vec2(kFar, kShore)}, 0);
     AddGround(ground, town.map);
     AddTownWall(town);
     AddFloats(town);

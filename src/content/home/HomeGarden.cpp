@@ -6,7 +6,6 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ModelRenderer.h"
-#include "engine/graphics/RenderSettings.h"
 #include "game/core/Events.h"
 #include "game/core/Layers.h"
 #include "game/data/OwnedItemServices.h"
@@ -94,14 +93,7 @@ void AddGround(MapBuilder& map) {
     const Shape lawn = Patterned(Color::Hex(0x7fdc52), Pattern::Checker, 4, Color::Hex(0x6fd048));
     const Shape path = Patterned(Color::Hex(0xffe2a0), Pattern::Tiles, 1.5f);
     const Rect field{{-1000, -50}, {1000, 850}};
-    // The scene's ground, painted first in place of the sky, on an object of its own.
-    MapBuilder ground(map.root.AddChild("Ground"));
-    ground.scenery.backdrop = true;
-    ground.Solid(MapBuilder::Slab(field, kLawn, lawn));
-    const Vec3 origin = map.root.Position();
-    RenderSettings::Current().ground =
-        Ground{.area = {field.min + Vec2(origin.x, origin.z), field.max + Vec2(origin.x, origin.z)},
-               .height = origin.y + kLawn};
+    MapBuilder::ForGround(map.root.AddChild("Ground"), field, kLawn).Solid(MapBuilder::GroundPiece(field, kLawn, lawn));
     map.Decor(MapBuilder::Slab({{-3, -30}, {3, 260}}, kLawn + 0.05f, path, 0.1f));
     const auto tier = [](float top, float width, Color color) {
         return Shape{.form = Form::Cylinder,

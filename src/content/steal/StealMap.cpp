@@ -2,7 +2,6 @@
 
 #include "content/steal/StealLayout.h"
 #include "content/world/MapBuilder.h"
-#include "engine/graphics/RenderSettings.h"
 
 namespace content::steal {
 namespace {
@@ -15,11 +14,7 @@ void AddGround(MapBuilder& ground) {
     const Shape arena = Patterned(Color::Hex(0x86e04c), Pattern::Checker, 10, Color::Hex(0x72d040));
     const Shape street = Patterned(Color::Hex(0xffdf9e), Pattern::Bricks, 6, Color::Hex(0xeec47c));
     const Shape warning = Patterned(Color::Hex(0xff5252), Pattern::StripesX, 5, kWhite);
-    // The pieces overlap by a hair, so that no sample between them is left unpainted.
-    constexpr float kOverlap = 0.05f;
-    const auto lay = [&](Rect area, const Shape& look) {
-        ground.Decor(MapBuilder::Slab({area.min - kOverlap, area.max + kOverlap}, kGround, look));
-    };
+    const auto lay = [&](Rect area, const Shape& look) { ground.Decor(MapBuilder::GroundPiece(area, kGround, look)); };
 
     // The pieces lie side by side: ground that is covered by other ground would be shaded twice.
     lay(Area(-kArenaHalfWidth, kArenaEnd, kArenaHalfWidth, kPlayAreaLine - 3), arena);
@@ -30,7 +25,6 @@ void AddGround(MapBuilder& ground) {
     lay(Area(kArenaHalfWidth, -kFar, kFar, kPlayAreaLine), lawn);
     lay(Area(-kArenaHalfWidth, -kFar, kArenaHalfWidth, kArenaEnd), lawn);
     ground.Floor(kRoom, kGround);
-    RenderSettings::Current().ground = Ground{.area = Area(-kFar, -kFar, kFar, kFar), .height = kGround};
 }
 
 /// A hedge, which the camera looks over from beyond at the edges of the map, and sees through while it is in the way.
@@ -127,8 +121,7 @@ void AddHorizon(MapBuilder& map) {
 }  // namespace
 
 Scenery& AddMap() {
-    MapBuilder ground(Object::Create("Ground"));
-    ground.scenery.backdrop = true;
+    MapBuilder ground = MapBuilder::ForGround(Object::Create("Ground"), Area(-kFar, -kFar, kFar, kFar), kGround);
     AddGround(ground);
     MapBuilder map(Object::Create("Map"));
     map.scenery.chunkWidth = 260;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Tessellation.h"
 #include "engine/physics/Collider.h"
 #include "game/world/base/LadderController.h"
@@ -62,6 +63,21 @@ void AddSkins(Object& object, const Model& model) {
 }
 
 }  // namespace
+
+MapBuilder MapBuilder::ForGround(Object& on, Rect area, float height) {
+    MapBuilder ground(on);
+    ground.scenery.backdrop = true;
+    const Vec3 origin = on.Position();
+    const Vec2 shift(origin.x, origin.z);
+    RenderSettings::Current().ground =
+        Ground{.area = {area.min + shift, area.max + shift}, .height = origin.y + height};
+    return ground;
+}
+
+Shape MapBuilder::GroundPiece(Rect area, float height, Shape look, float thickness) {
+    constexpr float kOverlap = 0.05f;
+    return Slab({area.min - kOverlap, area.max + kOverlap}, height, std::move(look), thickness);
+}
 
 Shape MapBuilder::Slab(Rect area, float height, Shape look, float thickness) {
     look.position = {area.Centre().x, height - thickness / 2, area.Centre().y};

@@ -23,6 +23,10 @@ inline float Wobble(int step) {
 class MapBuilder {
 public:
     explicit MapBuilder(Object& on) : root(on), scenery(on.Add<Scenery>()) {}
+    /// For the scene's ground on an unturned object: level ground over `area` at `height`, in the object's space, on
+    /// which all else stands, and which is painted in place of the sky (`Scenery::backdrop`, `RenderSettings::ground`).
+    /// Lay it with `GroundPiece`s that cover all of `area`.
+    static MapBuilder ForGround(Object& on, Rect area, float height);
 
     Object& root;
     Scenery& scenery;
@@ -42,6 +46,9 @@ public:
     bool LaysSeenThrough() const { return _together || scenery.seenThroughInSight; }
     /// A flat slab with its top at `height`, over the (x, z) rectangle `area`, in the colours and pattern of `look`.
     static Shape Slab(Rect area, float height, Shape look, float thickness = 2);
+    /// A slab of the scene's ground, a hair larger than `area`, so that no sample between it and the next is left
+    /// unpainted. Only its top is drawn.
+    static Shape GroundPiece(Rect area, float height, Shape look, float thickness = 2);
 
     /// A model of docs/scenery.md, by its name there, with a shadow. With a `solid` size (before `scale`) a box of that
     /// size stands on its origin, and the prop is seen through while it stands in the way.
