@@ -1,5 +1,7 @@
 #include "engine/graphics/Scenery.h"
 
+#include <stdexcept>
+
 #include "engine/graphics/CoveredFloors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"
@@ -125,6 +127,10 @@ void Scenery::AddCover(const Bounds& cover) {
 }
 
 void Scenery::Absorb(Scenery& other) {
+    // The ground's meshes keep only upward faces and are painted before the sky: neither can take the other's parts.
+    if (backdrop || other.backdrop)
+        throw std::logic_error(GetObject().Path() + " and " + other.GetObject().Path() +
+                               " cannot be joined, since one of them is the scene's ground");
     const Mat4 matrix = glm::inverse(GetObject().WorldMatrix()) * other.GetObject().WorldMatrix();
     // Where each of the other's groups goes: what it does not see through joins this one's own parts.
     std::vector<uint32_t> groups;

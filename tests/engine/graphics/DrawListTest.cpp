@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include <glm/matrix.hpp>
+#include <stdexcept>
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
@@ -196,6 +197,10 @@ TEST_F(DrawListTest, TheGroundIsOnlyItsTopAndIsDrawnWholeWhateverStandsOnOrBefor
     EXPECT_EQ(drawn->mesh->TriangleCount(), 2u);
     EXPECT_EQ(drawn->mesh->vertices.size(), 4u);
     for (const Vertex& corner : drawn->mesh->vertices) EXPECT_GT(corner.normal[1], 0);
+    // Joined with other scenery, one way or the other, it would lose its sides or its place before the sky.
+    EXPECT_THROW(map.Absorb(ground), std::logic_error);
+    EXPECT_THROW(ground.Absorb(map), std::logic_error);
+    EXPECT_EQ(Seen().meshes.size(), 2u);
 }
 
 TEST_F(DrawListTest, AShadowFallsOnTheGroundBelowAndNotIntoAPit) {
