@@ -63,11 +63,13 @@ std::vector<DrawList> RehearsalPictures() {
             pictures.push_back(PictureOfGround(surface, foggy));
         }
     }
-    // Seen through a hole: scenery, and a large figure.
+    // Seen through a hole, or fading: scenery, and figures.
     for (const Surface surface : {Surface::Wide, Surface::Plain}) {
         pictures.push_back(PictureOf(surface, {.opening = 1}));
     }
-    pictures.push_back(PictureOf(Surface::Plain, {.matrixCount = 2, .opening = 1}));
+    for (const Finish finish : {Finish::None, Finish::Gold}) {
+        pictures.push_back(PictureOf(Surface::Plain, {.finish = finish, .matrixCount = 2, .coverage = 0.5f}));
+    }
     return pictures;
 }
 

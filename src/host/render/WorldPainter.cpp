@@ -33,6 +33,16 @@ Color DensestFog(const Fog& fog) {
     return fog.color.WithAlpha(fog.enabled ? fog.maxOpacity : 0);
 }
 
+/// Drawn over what lies behind it, after everything opaque.
+bool IsBlended(const MeshDraw& draw, Surface surface) {
+    return surface == Surface::SeeThrough || draw.material.tint.a < 1;
+}
+
+/// Opaque, with some of its samples left uncovered: by a hole, or because it fades.
+bool IsCovering(const MeshDraw& draw) {
+    return draw.opening > 0 || draw.coverage < 1;
+}
+
 /// Opaque, depth tested and written, and culled as asked.
 void StartOpaque(bool culled) {
     glDisable(GL_SCISSOR_TEST);
@@ -117,10 +127,12 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
     for (const Surface surface : surfaces) {
         for (const MeshDraw& draw : list.meshes) {
             if (draw.material.tint.a < 1 || (draw.backdrop && _skyFloor)) continue;
-            // What is in the way has a hole of transparent samples, which spare what lies behind it.
-            if (draw.opening > 0) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-            PaintCovering(list, draw, surface);
-            if (draw.opening > 0) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+            // What is in the way has a hole of transparent samples, which spare what lies behind it, and what fades
+            // covers a share of them.
+            const bool covering = IsCovering(draw);
+            if (covering) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+            PaintSurface(list, draw, surface);
+            if (covering) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
             if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
                 glFlush();
                 flushedAt = stats.triangles;
@@ -160,18 +172,18 @@ void WorldPainter::PaintBlended(const DrawList& list) {
             for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
             PaintSurface(list, *draw, Surface::Plain);
         }
-        PaintCovering(list, *draw, Surface::SeeThrough);
+        PaintSurface(list, *draw, Surface::SeeThrough);
     }
     glDisable(GL_CULL_FACE);
 }
 
 const gl::Program& WorldPainter::UseProgram(const DrawList& list, const MeshDraw& draw, Surface surface) {
-    const bool blended = surface == Surface::SeeThrough || draw.material.tint.a < 1;
+    const bool blended = IsBlended(draw, surface);
     const bool finished = draw.finish != Finish::None;
     const bool plain = blended || surface == Surface::Plain;
     // No scenery that is seen through has blended parts. Each program takes the rasteriser some memory, so what has
     // a hole is drawn with fog whether there is any or not, and by one program for every pattern.
-    const bool holed = draw.opening > 0 && !blended;
+    const bool holed = IsCovering(draw) && !blended;
     const shaders::SurfaceKind kind{.surface = plain   ? Surface::Plain
                                                : holed ? Surface::Wide
                                                        : surface,
@@ -199,25 +211,20 @@ std::span<const uint32_t> WorldPainter::IndicesOf(const MeshDraw& draw, Surface 
     return _gathered;
 }
 
-void WorldPainter::PaintCovering(const DrawList& list, const MeshDraw& draw, Surface surface) {
-    if (draw.coverage >= 1) return PaintSurface(list, draw, surface);
-    const float samples = std::round(draw.coverage * gl::kSamples);
-    if (samples <= 0) return;
-    glEnable(GL_SAMPLE_COVERAGE);
-    glSampleCoverage(samples / gl::kSamples, GL_FALSE);
-    PaintSurface(list, draw, surface);
-    glDisable(GL_SAMPLE_COVERAGE);
-}
-
 void WorldPainter::PaintSurface(const DrawList& list, const MeshDraw& draw, Surface surface) {
     const std::span<const uint32_t> indices = IndicesOf(draw, surface);
     if (indices.empty()) return;
     const gl::Program& program = UseProgram(list, draw, surface);
-    program.Set("uTint", Rgba(draw.material.tint));
+    // What is blended fades by its alpha.
+    const bool blended = IsBlended(draw, surface);
+    program.Set("uTint", Rgba(draw.material.tint.WithAlpha(draw.material.tint.a * (blended ? draw.coverage : 1))));
     program.Set("uEmission", Rgb(draw.material.emission));
     program.Set("uCoat", Rgba(draw.material.coat));
     program.Set("uFinish", static_cast<float>(draw.finish));
-    if (draw.opening > 0) program.Set("uOpening", draw.opening);
+    if (IsCovering(draw) && !blended) {
+        program.Set("uOpening", draw.opening);
+        program.Set("uCover", draw.coverage);
+    }
 
     std::array<glm::mat3x4, Model::kMostBones> rows;
     for (size_t i = 0; i < draw.matrixCount; ++i) rows[i] = glm::transpose(list.matrices[draw.firstMatrix + i]);

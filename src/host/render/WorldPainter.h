@@ -35,8 +35,6 @@ private:
     void PaintGround(const engine::DrawList& list);
     void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
     void PaintBlended(const engine::DrawList& list);
-    /// Within the draw's share of each pixel's samples, rounded to whole samples.
-    void PaintCovering(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     /// Paints every sample within the scissor box, in place of clearing.
     void PaintSky(const engine::DrawList& list);

@@ -83,19 +83,21 @@ vec4 Seen(vec3 color) {
 }
 )";
 
-// A hole around the body under the focus, in what stands before it; see `engine::kSightHoleRadius`.
+// A hole around the body under the focus, in what stands before it (see `engine::kSightHoleRadius`), and the share
+// of the samples that the rest covers.
 const std::string kHoleVertex = R"(
 #if HOLE
-uniform float uOpening;
+uniform float uOpening, uCover;
 flat out vec3 vHoleEye;
 flat out vec4 vHoleAxis;  // Towards the hole's centre, and how far along it the focus lies.
-flat out vec2 vHole;      // The tangent of half the angle that the hole spans, and the height of the feet.
+flat out vec3 vHole;      // The tangent of half the angle that the hole spans, the height of the feet, the share.
 out vec3 vHolePoint;
 void Bore() {
     vec3 centre = uFocus - vec3(0.0, HOLE_UNDER_FOCUS, 0.0), axis = normalize(centre - uEye);
     vHoleEye = uEye;
-    vHoleAxis = vec4(axis, dot(uFocus - uEye, axis));
-    vHole = vec2(HOLE_RADIUS * uOpening / max(length(centre - uEye), 0.01), uFocus.y - FEET_UNDER_FOCUS);
+    // Without a hole, all of it lies beyond the focus.
+    vHoleAxis = vec4(axis, uOpening > 0.0 ? dot(uFocus - uEye, axis) : -1e30);
+    vHole = vec3(HOLE_RADIUS * uOpening / max(length(centre - uEye), 0.01), uFocus.y - FEET_UNDER_FOCUS, uCover);
     vHolePoint = position;
 }
 #else
@@ -107,7 +109,7 @@ const std::string kHoleFragment = R"(
 #if HOLE
 flat in vec3 vHoleEye;
 flat in vec4 vHoleAxis;
-flat in vec2 vHole;
+flat in vec3 vHole;
 in vec3 vHolePoint;
 // 0 in the hole and 1 where it is whole, over an edge a tenth of its radius.
 float Whole() {
@@ -117,8 +119,14 @@ float Whole() {
     float whole = clamp((aside - vHole.x * 0.9) / (vHole.x * 0.1 + 1e-5), 0.0, 1.0);
     return along > vHoleAxis.w || vHolePoint.y < vHole.y ? 1.0 : whole;
 }
+// The rasteriser covers a sample for each quarter of alpha begun. Offset by a quarter of a different step at each
+// pixel of every two by two, a share is covered in sixteenths over them, and on average as it is.
+float Dither() {
+    vec2 cell = mod(floor(gl_FragCoord.xy), 2.0);
+    return (fract((cell.x * 2.0 + cell.y * 3.0) * 0.25) - 0.875) * 0.25;
+}
 // Drawn opaque, with the alpha as coverage.
-vec4 Holed(vec4 color) { return vec4(color.rgb, Whole()); }
+vec4 Holed(vec4 color) { return vec4(color.rgb, Whole() * vHole.z + Dither()); }
 #else
 vec4 Holed(vec4 color) { return color; }
 #endif
@@ -245,7 +253,7 @@ void main() { color = Holed(vec4(ThroughAir(vColor + vToSecond * PATTERN(), vHaz
 }
 
 gl::Program FinishedSurface(const std::string& prelude) {
-    return {prelude + kSurface + R"(
+    return {prelude + kSurface + kHoleVertex + R"(
 uniform float uFinish, uTime;
 out vec4 vColor;
 out vec3 vStarField;
@@ -256,6 +264,7 @@ vec3 Hue(float turn) { return clamp(abs(fract(turn + vec3(0.0, 0.667, 0.333)) * 
 // Each finish keeps the lightness of the colours under it, and so the model's markings.
 void main() {
     Place();
+    Bore();
     float tone = dot(aColor.rgb, vec3(0.35, 0.5, 0.15));
     float shine = dot(reflect(-toEye, normal), normalize(uToSun + vec3(0.0, 0.6, 0.0))) * 0.5 + 0.5;
     float sweep = pow(max(sin(aPosition.x * 0.5 + aPosition.y * 0.7 - uTime * 2.2), 0.0), 12.0);
@@ -287,7 +296,7 @@ void main() {
     vColor = Seen(mix(Paint(finished, vec3(1.0)), Toy(aColor.rgb), aFlags.z));
 }
 )",
-            R"(
+            prelude + kHoleFragment + R"(
 in vec4 vColor;
 in vec3 vStarField;
 flat in vec2 vSparkle;
@@ -297,7 +306,7 @@ void main() {
     vec3 jitter = fract(cell.yzx * cell.zxy * 0.371 + cell * 0.618 + cell.zxy * 0.273);
     vec3 fromStar = vStarField - cell - 0.25 - jitter * 0.5;
     float star = clamp(1.5 - dot(fromStar, fromStar) * 34.0, 0.0, 1.0);
-    color = vec4(vColor.rgb + (vSparkle.x + vSparkle.y * star) * vColor.a, vColor.a);
+    color = Holed(vec4(vColor.rgb + (vSparkle.x + vSparkle.y * star) * vColor.a, vColor.a));
 }
 )"};
 }

@@ -84,6 +84,26 @@ TEST_F(SceneRendererTest, AFigureInTheWayCoversHalfOfEachPixelAndShowsOnlyItsNea
     EXPECT_TRUE(IsNear(Middle(), {0, kSeenThrough, 0}, 0.02f)) << "its back face stays hidden behind its front";
 }
 
+TEST_F(SceneRendererTest, WhatFadesCoversItsShareOfThePictureInFinerStepsThanASampleOfAPixel) {
+    camera.clearColor = kBlack;
+    Object::Create("figure", {0, 0, 10}).Add<ModelRenderer>("lamp");
+    for (const float share : {0.3f, 0.6f, 0.85f}) {
+        DrawList list = DrawList::Of(camera);
+        ASSERT_EQ(list.meshes.size(), 1u);
+        list.meshes[0].coverage = share;
+        target.Bind();
+        renderer.Draw(list);
+        target.Resolve();
+        constexpr int kFrom = kSide / 2 - 8, kAcross = 16;
+        std::vector<glm::vec<4, uint8_t>> pixels(kAcross * kAcross);
+        glReadPixels(kFrom, kFrom, kAcross, kAcross, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        float red = 0;
+        for (const auto& pixel : pixels) red += pixel.r / 255.f;
+        // In whole samples, a pixel has only quarters.
+        EXPECT_NEAR(red / pixels.size(), share, 0.035f);
+    }
+}
+
 TEST_F(SceneRendererTest, AHouseInTheWayIsSeenThroughAHoleAroundTheFigureInIt) {
     camera.clearColor = kBlack;
     Object& figure = Object::Create("figure", {0, 0, 20});
