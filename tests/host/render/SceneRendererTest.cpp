@@ -86,21 +86,27 @@ TEST_F(SceneRendererTest, AFigureInTheWayCoversHalfOfEachPixelAndShowsOnlyItsNea
 
 TEST_F(SceneRendererTest, WhatFadesCoversItsShareOfThePictureInFinerStepsThanASampleOfAPixel) {
     camera.clearColor = kBlack;
-    Object::Create("figure", {0, 0, 10}).Add<ModelRenderer>("lamp");
-    for (const float share : {0.3f, 0.6f, 0.85f}) {
+    ModelRenderer& figure = Object::Create("figure", {0, 0, 10}).Add<ModelRenderer>("lamp");
+    // The mean of the middle of the picture, with the figure covering that share of it.
+    const auto covered = [&](float share) {
         DrawList list = DrawList::Of(camera);
-        ASSERT_EQ(list.meshes.size(), 1u);
-        list.meshes[0].coverage = share;
+        list.meshes.at(0).coverage = share;
         target.Bind();
         renderer.Draw(list);
         target.Resolve();
         constexpr int kFrom = kSide / 2 - 8, kAcross = 16;
         std::vector<glm::vec<4, uint8_t>> pixels(kAcross * kAcross);
         glReadPixels(kFrom, kFrom, kAcross, kAcross, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        float red = 0;
-        for (const auto& pixel : pixels) red += pixel.r / 255.f;
+        float sum = 0;
+        for (const auto& pixel : pixels) sum += (pixel.r + pixel.g + pixel.b) / 255.f;
+        return sum / static_cast<float>(pixels.size());
+    };
+    for (const char* finish : {"", "gold"}) {
+        figure.finish = finish;
+        const float whole = covered(1);
+        ASSERT_GT(whole, 0.5f) << finish;
         // In whole samples, a pixel has only quarters.
-        EXPECT_NEAR(red / pixels.size(), share, 0.035f);
+        for (const float share : {0.3f, 0.6f, 0.85f}) EXPECT_NEAR(covered(share), share * whole, 0.035f * whole) << finish;
     }
 }
 
