@@ -9,6 +9,7 @@
 #include "host/CurlHttp.h"
 #include "host/EventPump.h"
 #include "host/Folders.h"
+#include "host/FreedMemory.h"
 #include "host/Locale.h"
 #include "host/ScreenshotWriter.h"
 #include "host/Vibrator.h"
@@ -59,6 +60,7 @@ void Play(const Options& options) {
     Engine run(std::move(settings));
     Renderer renderer;
     const Vibrator vibrator;
+    const FreedMemory freedMemory;
     Mixer mixer;
     const ScreenshotWriter screenshots(renderer);
     EventPump events(window, run);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "host/FreedMemory.h"
 #include "host/Window.h"
 #include "host/render/Renderer.h"
 
@@ -20,6 +21,7 @@ public:
 private:
     std::optional<host::Window> _context;
     std::optional<host::Renderer> _renderer;
+    host::FreedMemory _freedMemory;  ///< As the game does.
     std::vector<double> _simMs, _drawMs, _drawThreadMs, _drawCpuMs;
     host::DrawStats _peak;
 };
