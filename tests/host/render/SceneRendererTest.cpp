@@ -106,7 +106,8 @@ TEST_F(SceneRendererTest, WhatFadesCoversItsShareOfThePictureInFinerStepsThanASa
         const float whole = covered(1);
         ASSERT_GT(whole, 0.5f) << finish;
         // In whole samples, a pixel has only quarters.
-        for (const float share : {0.3f, 0.6f, 0.85f}) EXPECT_NEAR(covered(share), share * whole, 0.035f * whole) << finish;
+        for (const float share : {0.3f, 0.6f, 0.85f})
+            EXPECT_NEAR(covered(share), share * whole, 0.035f * whole) << finish;
     }
 }
 
