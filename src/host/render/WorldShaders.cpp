@@ -125,8 +125,11 @@ float Dither() {
     vec2 cell = mod(floor(gl_FragCoord.xy), 2.0);
     return (fract((cell.x * 2.0 + cell.y * 3.0) * 0.25) - 0.875) * 0.25;
 }
-// Drawn opaque, with the alpha as coverage.
-vec4 Holed(vec4 color) { return vec4(color.rgb, Whole() * vHole.z + Dither()); }
+// Drawn opaque, with the alpha as coverage. What is whole or empty stays so, however a rasteriser rounds.
+vec4 Holed(vec4 color) {
+    float share = Whole() * vHole.z;
+    return vec4(color.rgb, share >= 1.0 || share <= 0.0 ? share : share + Dither());
+}
 #else
 vec4 Holed(vec4 color) { return color; }
 #endif
