@@ -12,9 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/Events.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/GameSingleton.h"
 #include "game/core/Utilities.h"
 #include "game/data/RebuildDataController.h"
 #include "game/modes/steal/StealModeManager.h"
+#include "game/screens/home/HomeViewController.h"
 #include "game/world/base/SlotController.h"
 #include "game/world/brainrot/BrainRootRolls.h"
 #include "game/world/player/ThirdPersonController.h"
@@ -212,6 +214,9 @@ void BrainRootController::EndLife() {
     if (_kidNapped) log::Info("Show popup watch reward");
     DespawnBrainRot();
     if (const auto mode = StealModeManager::Current()) mode->OnBrainrotLost(_config->RarityBrainRoot);
+    if (_kidNapped && !OnFindMap()) {
+        if (const auto hud = GameSingleton::Instance()->homeViewController) hud->ActiveDropButton(false);
+    }
 }
 
 void BrainRootController::DespawnBrainRot() {
