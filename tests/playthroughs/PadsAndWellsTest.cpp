@@ -113,10 +113,18 @@ TEST_F(Wells, OneIsUnlockedByAdsFedAcrossARestartAndItsPrizeTakenHome) {
     Feed();
     EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("0/3"));
     EXPECT_FALSE(IsVisible("GoldWell/Buttons"));
+    const auto prizeIn = [](const char* well) {
+        const BrainRootController* prize = Find(well).GetInChildren<BrainRootController>();
+        return prize ? std::pair(prize->Config().ID, prize->Level) : std::pair(0, 0);
+    };
+    const auto made = prizeIn("GoldWell");
 
-    // Left behind, the prize waits there again after a restart.
-    Restart();
-    PlayAlone();
+    // Left behind, the same prize waits there again after each restart.
+    for (int restart = 0; restart < 3; ++restart) {
+        Restart();
+        PlayAlone();
+        EXPECT_EQ(prizeIn("GoldWell"), made);
+    }
     Walk("GoldWell/Mat");
     Step(2);
     EXPECT_THAT(Texts("GoldWell/processText"), ElementsAre("0/3"));

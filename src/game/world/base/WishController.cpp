@@ -1,6 +1,9 @@
 #include "game/world/base/WishController.h"
 
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,12 @@ PlayerDataController& WishProgress() {
     return ServiceLocator::Resolve<PlayerDataController>();
 }
 
+/// Where the prize that waits in a well of the live mode's base is kept, so that the same one waits there again: drawn
+/// afresh at every start of the scene, it could be drawn again and again until it came out rare.
+std::string KeptPrizeKey(TypeWish type) {
+    return fmt::format("wishPrize_{}_{}", ToString(WishProgress().LiveMode()), static_cast<int>(type));
+}
+
 }  // namespace
 
 void WishController::Start() {
@@ -34,12 +43,25 @@ void WishController::Start() {
     dropButton->SetActive(false);
     Subscribe<Events::ActiveUiWishingWellEvent>([this] { OnPrizeTaken(); });
     // The count stays full until the prize is taken, so that one left behind waits here again.
-    if (IsPrizeOwed()) MakePrize();
+    if (IsPrizeOwed()) MakePrize(true);
 }
 
-void WishController::MakePrize() {
-    SpawnBrainRoot();
+void WishController::MakePrize(bool again) {
+    std::istringstream kept(Preferences::GetString(KeptPrizeKey(_typeWish)));
+    int source = 0, id = 0, level = 0;
+    const BrainRootConfig* config = nullptr;
+    if (again && kept >> source >> id >> level && source == static_cast<int>(SourceOf(_typeWish))) {
+        config = ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfig(SourceOf(_typeWish), id);
+    }
+    if (config && level >= 1 && level <= kHighestRolledLevel) {
+        PlacePrize(*config, level);
+    } else {
+        SpawnBrainRoot();
+    }
     if (!_prize) return WishProgress().ResetProcessWish(_typeWish);  // The variant has no brainrots to give.
+    const BrainRootConfig& made = _prize->Config();
+    Preferences::SetString(KeptPrizeKey(_typeWish),
+                           fmt::format("{} {} {}", static_cast<int>(made.Source), made.ID, _prize->Level));
     ActiveUi(false);
 }
 
@@ -52,6 +74,7 @@ void WishController::OnPrizeTaken() {
     if (ownTaken) {
         _prize = nullptr;
         WishProgress().ResetProcessWish(_typeWish);
+        Preferences::DeleteKey(KeptPrizeKey(_typeWish));
         ShowProcessWish();
     }
     // Another well's prize shows every well again, but for one whose own prize still waits.
@@ -115,7 +138,7 @@ void WishController::DropButton() {
     StealModeManager::Current()->HideMoveToSlotTUT();
     StealModeManager::Current()->AutoFindBrainrot();
     if (IsPrizeOwed()) {
-        MakePrize();
+        MakePrize(false);
         log::Info("Wish here");
     }
     ShowProcessWish();
@@ -139,12 +162,14 @@ const BrainRootConfig* WishController::GetRandomConfig() const {
 }
 
 void WishController::SpawnBrainRoot() {
-    const BrainRootConfig* config = GetRandomConfig();
-    if (!config) return;
+    if (const BrainRootConfig* config = GetRandomConfig()) PlacePrize(*config, RollLevel());
+}
+
+void WishController::PlacePrize(const BrainRootConfig& config, int level) {
     BrainRootController& prize =
-        TakeFromPool(*config, {&GetObject(), brainRootPoition->Position(), brainRootPoition->Rotation()});
-    prize.Level = RollLevel();
-    prize.Init(*config, BrainRootSpawnType::BaseArea);
+        TakeFromPool(config, {&GetObject(), brainRootPoition->Position(), brainRootPoition->Rotation()});
+    prize.Level = level;
+    prize.Init(config, BrainRootSpawnType::BaseArea);
     prize.InWish = true;
     prize.ShowButtonForWish();
     _prize = prize;

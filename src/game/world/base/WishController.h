@@ -48,8 +48,9 @@ private:
     bool IsUnlocked() const;
     /// The count is full: a prize waits in the well, or is to be made again when the scene starts.
     bool IsPrizeOwed() const;
-    /// Hides the drop UI while the prize waits.
-    void MakePrize();
+    /// Hides the drop UI while the prize waits. Made `again` as the scene starts, it is the one that was kept.
+    void MakePrize(bool again);
+    void PlacePrize(const BrainRootConfig& config, int level);
     void OnPrizeTaken();
 
     Ref<ThirdPersonController> _thirdPersonController;

@@ -18,7 +18,7 @@ const BrainRootConfig* RollKind(BrainRootSource source, RarityBrainRoot rarity) 
 }
 
 int RollLevel() {
-    return Rng().Int(1, 3);
+    return Rng().Int(1, kHighestRolledLevel);
 }
 
 BrainRootController& TakeFromPool(const BrainRootConfig& config, const Placement& placement) {

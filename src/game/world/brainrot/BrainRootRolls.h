@@ -13,7 +13,8 @@ namespace game {
 RarityBrainRoot RollRarity(std::span<const float> weights);
 /// A kind of that rarity, or else a common one; null when the variant has neither.
 const BrainRootConfig* RollKind(BrainRootSource source, RarityBrainRoot rarity);
-/// The level of a new brainrot.
+inline constexpr int kHighestRolledLevel = 3;
+/// The level of a new brainrot, from 1 to `kHighestRolledLevel`.
 int RollLevel();
 
 /// Takes a brainrot of this kind from the pool, for the caller to `Init`.
