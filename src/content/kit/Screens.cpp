@@ -1,6 +1,7 @@
 #include "content/kit/Screens.h"
 
 #include "content/kit/Buttons.h"
+#include "game/screens/common/BillboardUI.h"
 
 namespace content::kit {
 namespace {
@@ -35,7 +36,10 @@ ui::Canvas& WorldCanvas(Parent parent, std::string name, Vec3 position, const Wo
                                       .onTop = style.onTop,
                                       .range = style.range,
                                       .onSeenThrough = style.onSeenThrough};
-    return parent.object.AddChild(std::move(name), position).Add<ui::Canvas>(settings);
+    Object& object = parent.object.AddChild(std::move(name), position);
+    ui::Canvas& canvas = object.Add<ui::Canvas>(settings);
+    if (style.faceCamera) object.Add<game::BillboardUI>();
+    return canvas;
 }
 
 ui::Canvas& PinnedCanvas(Parent parent, std::string name, Vec3 position, Vec2 size) {
