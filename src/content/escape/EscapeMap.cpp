@@ -62,6 +62,12 @@ Rect Beside(float side, float inner, float outer, float far, float near) {
     return Area(std::min(side * inner, side * outer), far, std::max(side * inner, side * outer), near);
 }
 
+/// The beach, the lanes and the ground under the banks are the scene's ground, laid side by side, so that no sky is
+/// painted under them.
+void Lay(MapBuilder& ground, Rect area, const Shape& look) {
+    ground.Decor(MapBuilder::GroundPiece(area, kGround, look, 4));
+}
+
 /// Raised ground that can only be looked at.
 void AddBank(MapBuilder& map, Rect area, const ZoneLook& look) {
     const Color color = Color::Hex(look.bank);
@@ -82,11 +88,11 @@ void AddLowWall(MapBuilder& map, Rect area, Color color, float height) {
 }
 
 /// A green bay in the bank, which ends at `far`.
-void AddShelter(MapBuilder& map, float side, float far) {
+void AddShelter(MapBuilder& ground, MapBuilder& map, float side, float far) {
     constexpr float kWallHeight = kBankHeight + 1.3f, kRoofHeight = 20;
     const float near = far + kShelterLength, middle = (far + near) / 2;
-    map.Decor(MapBuilder::Slab(Beside(side, kLaneHalfWidth, kShelterBack, far, near), kGround,
-                               Patterned(kSafeGreen, Pattern::Checker, 4.4f, Color::Hex(0x8df58a))));
+    Lay(ground, Beside(side, kLaneHalfWidth, kShelterBack, far, near),
+        Patterned(kSafeGreen, Pattern::Checker, 4.4f, Color::Hex(0x8df58a)));
     // Low walls, one slim post and a high roof: the camera swings over them when whoever waits here looks up the lane.
     AddLowWall(map, Beside(side, kShelterBack - 0.2f, kShelterBack + 2, far + 0.2f, near - 0.2f), kSafeGreen,
                kWallHeight);
@@ -147,32 +153,33 @@ void DressZone(MapBuilder& near, MapBuilder& far, int zone, float side) {
     }
 }
 
-void AddZone(MapBuilder& map, MapBuilder& dressing, int zone) {
+void AddZone(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing, int zone) {
     const ZoneLook& look = ZoneLooks()[zone];
     const float start = ZoneStart(zone), end = ZoneStart(zone + 1);
     const bool sheltered = zone + 1 < kRarityCount;
     const float wallEnd = sheltered ? end + kShelterLength : end;
-    map.Decor(MapBuilder::Slab(Area(-kLaneHalfWidth, end, kLaneHalfWidth, start), kGround,
-                               Patterned(Color::Hex(look.floor), look.pattern, 7.5f, Color::Hex(look.floorPattern))));
+    const Shape floor = Patterned(Color::Hex(look.floor), look.pattern, 7.5f, Color::Hex(look.floorPattern));
+    Lay(ground, Area(-kLaneHalfWidth, end, kLaneHalfWidth, start), floor);
     AddPoolMat(map, zone, look);
     for (const float side : {-1.f, 1.f}) {
-        AddBank(map, Beside(side, kLaneHalfWidth, kShelterBack, wallEnd, start), look);
-        AddBank(map, Beside(side, kShelterBack, kCoast, end, start), look);
+        const Rect inner = Beside(side, kLaneHalfWidth, kShelterBack, wallEnd, start);
+        const Rect outer = Beside(side, kShelterBack, kCoast, end, start);
+        AddBank(map, inner, look);
+        AddBank(map, outer, look);
+        // Hidden under the banks, and painted in place of the sky there: in the lane's look, so that it adds no draw.
+        for (const Rect under : {inner, outer}) Lay(ground, under, floor);
         AddWall(map, Beside(side, kLaneHalfWidth - 0.2f, kLaneHalfWidth + 2, wallEnd, start), Color::Hex(look.wall));
-        if (sheltered) AddShelter(map, side, end);
+        if (sheltered) AddShelter(ground, map, side, end);
         DressZone(dressing, map, zone, side);
     }
 }
 
-/// The beach is the scene's ground.
 void AddBeach(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing) {
-    const auto lay = [&](Rect area, const Shape& look) {
-        ground.Decor(MapBuilder::GroundPiece(area, kGround, look, 4));
-    };
-    lay(Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
-    lay(Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
+    Lay(ground, Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
+    Lay(ground, Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
         Patterned(Color::Hex(0xd99a5b), Pattern::Planks, 5, Color::Hex(0xb97a40)));
-    lay(Area(-kCoast, kGateLine, kCoast, kBackCoast), Patterned(kSand, Pattern::StripesZ, 12, kSand.Shaded(0.95f)));
+    Lay(ground, Area(-kCoast, kGateLine, kCoast, kBackCoast),
+        Patterned(kSand, Pattern::StripesZ, 12, kSand.Shaded(0.95f)));
     dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
     for (const float side : {-1.f, 1.f}) {
@@ -183,7 +190,7 @@ void AddBeach(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing) {
         dressing.Scatter({"palm", "umbrella", "palm"}, Beside(side, kBeachHalfWidth + 10, kCoast - 6, 8, kBeachBack),
                          kGround, 6, 72 + (side > 0), 1.6f);
         dressing.Stem("palm", At(side * base::kSpacing / 2, kGateLine + 12), side * 60, 1.2f);
-        lay(Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine),
+        Lay(ground, Beside(side, kWalkHalfWidth, kCoast, 4, kGateLine),
             Patterned(kSand, Pattern::Checker, 9, kSand.Shaded(0.93f)));
         dressing.Scatter({"starfish", "pebbles", "starfish"}, Beside(side, 14, kBeachHalfWidth, 8, kGateLine - 4),
                          kGround, 9, 74 + (side > 0));
@@ -222,9 +229,11 @@ Scenery& AddMap() {
     map.scenery.chunkWidth = dressing.scenery.chunkWidth = 200;
     map.Enclose(kRoom);
     map.Floor(kRoom, kGround);
-    MapBuilder ground = MapBuilder::ForGround(Object::Create("Ground"), Area(-kCoast, 0, kCoast, kBackCoast), kGround);
+    MapBuilder ground =
+        MapBuilder::ForGround(Object::Create("Ground"), Area(-kCoast, kLaneEnd, kCoast, kBackCoast), kGround);
+    ground.scenery.chunkWidth = 2 * kCoast;  // Its parts are culled one by one; fewer chunks take fewer draw calls.
     AddBeach(ground, map, dressing);
-    for (int zone = 0; zone < kRarityCount; ++zone) AddZone(map, dressing, zone);
+    for (int zone = 0; zone < kRarityCount; ++zone) AddZone(ground, map, dressing, zone);
     AddSea(map);
     return map.scenery;
 }
