@@ -12,6 +12,9 @@ using steal::At;
 using steal::kGateLine;
 using steal::kGround;
 
+using steal::kPlayerGate;
+inline constexpr int kRivalBases = 2;
+
 inline constexpr float kBeachHalfWidth = 118;
 inline constexpr float kBeachBack = kGateLine + base::kDepth + 8;
 inline constexpr float kLaneHalfWidth = 30;

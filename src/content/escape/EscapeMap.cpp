@@ -178,8 +178,9 @@ void AddBeach(MapBuilder& ground, MapBuilder& map, MapBuilder& dressing) {
     Lay(ground, Area(-kCoast, 0, kCoast, 4), Patterned(kSafeGreen, Pattern::StripesX, 5, kWhite));
     Lay(ground, Area(-kWalkHalfWidth, 4, kWalkHalfWidth, kGateLine),
         Patterned(Color::Hex(0xd99a5b), Pattern::Planks, 5, Color::Hex(0xb97a40)));
-    Lay(ground, Area(-kCoast, kGateLine, kCoast, kBackCoast),
-        Patterned(kSand, Pattern::StripesZ, 12, kSand.Shaded(0.95f)));
+    std::vector<Rect> behind{Area(-kCoast, kGateLine, kCoast, kBackCoast)};
+    for (const Rect& floor : base::GroundFloors(kPlayerGate, kRivalBases)) behind = Without(behind, floor);
+    for (const Rect& piece : behind) Lay(ground, piece, Patterned(kSand, Pattern::StripesZ, 12, kSand.Shaded(0.95f)));
     dressing.PropLine("fence", At(-kBeachHalfWidth, kBeachBack + 1), At(kBeachHalfWidth, kBeachBack + 1), 8, 1.5f);
     dressing.Scatter({"palm"}, Area(-kCoast + 10, kBeachBack + 12, kCoast - 10, kBackCoast - 8), kGround, 9, 70, 1.8f);
     for (const float side : {-1.f, 1.f}) {
@@ -231,7 +232,9 @@ Scenery& AddMap() {
     map.Floor(kRoom, kGround);
     MapBuilder ground =
         MapBuilder::ForGround(Object::Create("Ground"), Area(-kCoast, kLaneEnd, kCoast, kBackCoast), kGround);
-    ground.scenery.chunkWidth = 2 * kCoast;  // Its parts are culled one by one; fewer chunks take fewer draw calls.
+    // Every piece is wider than a chunk, even those between the bases, so that all are drawn together; they are
+    // culled one by one.
+    ground.scenery.chunkWidth = 1;
     AddBeach(ground, map, dressing);
     for (int zone = 0; zone < kRarityCount; ++zone) AddZone(ground, map, dressing, zone);
     AddSea(map);

@@ -26,7 +26,6 @@ using namespace escape;
 constexpr std::array<int, kRarityCount> kPoolSizes{5, 5, 4, 4, 4, 3, 3, 2};
 constexpr RarityBrainRoot kFirstGated = RarityBrainRoot::EPIC;
 constexpr float kGateHeight = 26;
-constexpr int kRivalBases = 2;
 /// Each draws its speed, and only the slowest quarter raid the near pools, from which they can outrun the waves.
 constexpr int kThieves = 6;
 
@@ -93,7 +92,7 @@ void BuildEscapeScene() {
     Scenery& ground = escape::AddMap();
     AddWeather(ground, kLightFrost);
     AddQuietPlayArea();
-    AddBaseDefences(*AddBases(manager, ground, escape::At(0, kGateLine) + kUp * base::kSill, kRivalBases).front());
+    AddBaseDefences(*AddBases(manager, kPlayerGate, kRivalBases).front());
     AddThieves();
     AddWaves(manager);
     AddSpeedShop(manager, escape::At(-46, 20), 60);

@@ -20,6 +20,10 @@ inline Rect Area(float left, float far, float right, float near) {
     return {{kMiddle + left, far}, {kMiddle + right, near}};
 }
 
+/// The middle of the player's gate, on the floor of the base; the rivals' bases stand beside it.
+inline const Vec3 kPlayerGate = At(0, kGateLine) + kUp * base::kSill;
+inline constexpr int kRivalBases = 4;
+
 inline constexpr float kTownHalfWidth = 190;
 inline constexpr float kTownBack = kGateLine + base::kDepth + 8;
 inline constexpr float kArenaHalfWidth = 100;

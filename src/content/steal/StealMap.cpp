@@ -20,7 +20,9 @@ void AddGround(MapBuilder& ground) {
     lay(Area(-kArenaHalfWidth, kArenaEnd, kArenaHalfWidth, kPlayAreaLine - 3), arena);
     lay(Area(-kArenaHalfWidth, kPlayAreaLine - 3, kArenaHalfWidth, kPlayAreaLine), warning);
     lay(Area(-kFar, kPlayAreaLine, kFar, kGateLine), street);
-    lay(Area(-kFar, kGateLine, kFar, kFar), lawn);
+    std::vector<Rect> behind{Area(-kFar, kGateLine, kFar, kFar)};
+    for (const Rect& floor : base::GroundFloors(kPlayerGate, kRivalBases)) behind = Without(behind, floor);
+    for (const Rect& piece : behind) lay(piece, lawn);
     lay(Area(-kFar, -kFar, -kArenaHalfWidth, kPlayAreaLine), lawn);
     lay(Area(kArenaHalfWidth, -kFar, kFar, kPlayAreaLine), lawn);
     lay(Area(-kArenaHalfWidth, -kFar, kArenaHalfWidth, kArenaEnd), lawn);
@@ -122,6 +124,9 @@ void AddHorizon(MapBuilder& map) {
 
 Scenery& AddMap() {
     MapBuilder ground = MapBuilder::ForGround(Object::Create("Ground"), Area(-kFar, -kFar, kFar, kFar), kGround);
+    // Every piece is wider than a chunk, even those between the bases, so that all are drawn together; they are
+    // culled one by one.
+    ground.scenery.chunkWidth = 1;
     AddGround(ground);
     MapBuilder map(Object::Create("Map"));
     map.scenery.chunkWidth = 260;

@@ -59,7 +59,7 @@ void BuildStealScene() {
     scenes::Find<CameraLook>()->startPitch = 18;
     Scenery& ground = AddMap();
     AddWeather(ground, kHardFrost);
-    AddBaseDefences(*AddBases(manager, ground, steal::At(0, kGateLine) + kUp * base::kSill, 4).front());
+    AddBaseDefences(*AddBases(manager, steal::kPlayerGate, steal::kRivalBases).front());
     manager.playAreaController = AddPlayArea();
     AddModeGate(steal::At(kTownHalfWidth - 10, 36), -90, GameMode::EscapeTsunamiForBrainrots);
     AddCast();

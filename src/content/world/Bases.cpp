@@ -28,11 +28,23 @@ constexpr Color kTrim = Color::Hex(0xfff7e8);
 constexpr std::array kBaseColors{Color::Hex(0x2fa8ff), Color::Hex(0xff5d5d), Color::Hex(0xffb627), Color::Hex(0xa96bff),
                                  Color::Hex(0x22cfae)};
 
-/// Builds the floors and fittings of one base.
+/// Where the base of that id stands along the row, in gates from the player's.
+float PlaceOf(int id) {
+    return static_cast<float>(id % 2 ? (id + 1) / 2 : -id / 2);
+}
+
+/// Of the ground floor, in the base's space.
+constexpr Rect kGroundFloor{{-kHalf, 0}, {kHalf, kDepth}};
+
+/// Builds the floors and fittings of one base. Its ground floor is drawn with the ground, on `groundFloors`.
 class BaseBuilder {
 public:
-    BaseBuilder(Object& root, Color color, bool players)
-        : _root(root), _base(root.Add<BaseController>()), _color(color), _players(players) {}
+    BaseBuilder(Object& root, Color color, bool players, Scenery& groundFloors)
+        : _root(root),
+          _base(root.Add<BaseController>()),
+          _color(color),
+          _players(players),
+          _groundFloors(groundFloors) {}
 
     BaseController& Build() {
         if (_players) _unlock = &_root.Add<BaseUnlockFloor>();
@@ -74,9 +86,16 @@ private:
         // An upper deck hides a player on the stairs under it from a camera that has risen over it, and is seen
         // through meanwhile.
         const bool upper = level > 0;
-        floor.Solid(MapBuilder::Slab({{-kHalf, 0}, {kHalf, upper ? kStairwell : kDepth}}, 0, tiles, kDeckThickness),
-                    upper);
-        if (!upper) return;
+        if (!upper) {
+            const Shape deck = MapBuilder::Slab(kGroundFloor, 0, tiles, kDeckThickness);
+            floor.Block(deck.position, deck.size);
+            // Down to the ground and no further, since nothing hides what it is painted over.
+            Shape shown = MapBuilder::Slab(kGroundFloor, 0, tiles, kSill);
+            shown.position += _root.LocalPosition();
+            _groundFloors.Add(shown);
+            return;
+        }
+        floor.Solid(MapBuilder::Slab({{-kHalf, 0}, {kHalf, kStairwell}}, 0, tiles, kDeckThickness), true);
         floor.Solid(MapBuilder::Slab({{-kHalf, kStairwell}, {-kStairEnd, kDepth}}, 0, tiles, kDeckThickness), true);
         floor.Solid(MapBuilder::Slab({{kStairEnd, kStairwell}, {kHalf, kDepth}}, 0, tiles, kDeckThickness), true);
         // The pillars that it stands on, each slimmer than the one that it grows out of.
@@ -258,24 +277,35 @@ private:
     BaseController& _base;
     Color _color;
     bool _players;
+    Scenery& _groundFloors;
     BaseUnlockFloor* _unlock = nullptr;
     std::array<std::optional<MapBuilder>, 2> _fronts;  ///< Left and right.
 };
 
 }  // namespace
 
-std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Scenery& ground, Vec3 playerGate, int rivals) {
+std::vector<Rect> base::GroundFloors(Vec3 playerGate, int rivals) {
+    std::vector<Rect> floors;
+    for (int id = 0; id <= rivals; ++id) {
+        const Vec2 origin = Vec2(playerGate.x, playerGate.z) + Vec2(PlaceOf(id) * kSpacing, 0);
+        floors.push_back({origin + kGroundFloor.min, origin + kGroundFloor.max});
+    }
+    return floors;
+}
+
+std::vector<Ref<BaseController>> AddBases(StealModeManager& manager, Vec3 playerGate, int rivals) {
     Object& row = Object::Create("Bases", playerGate);
     row.Add<BaseManager>();
     // The rivals' bases never change, so they are drawn as one; their fronts are still seen through one by one.
     auto& rivalBases = row.Add<Scenery>();
     rivalBases.chunkWidth = 2 * kSpacing * static_cast<float>(rivals + 1);
+    auto& groundFloors = row.AddChild("GroundFloors").Add<Scenery>();
+    groundFloors.onGround = true;
+    groundFloors.chunkWidth = rivalBases.chunkWidth;
     std::vector<Ref<BaseController>> bases;
     for (int id = 0; id <= rivals; ++id) {
-        const int place = id % 2 ? (id + 1) / 2 : -id / 2;
-        Object& root = row.AddChild(fmt::format("Base{}", id), kRight * (place * kSpacing));
-        bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0).Build());
-        ground.AddCover({root.Position() + Vec3(-kHalf, -kDeckThickness, 0), root.Position() + Vec3(kHalf, 0, kDepth)});
+        Object& root = row.AddChild(fmt::format("Base{}", id), kRight * (PlaceOf(id) * kSpacing));
+        bases.emplace_back(BaseBuilder(root, kBaseColors.at(id), id == 0, groundFloors).Build());
         if (id > 0) {
             for (const auto& piece : root.GetAllInChildren<Scenery>()) rivalBases.Absorb(*piece);
         }

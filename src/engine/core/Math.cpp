@@ -78,4 +78,21 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
             Vec4(rotation * kForward * scale.z, 0), Vec4(position, 1)};
 }
 
+std::vector<Rect> Without(const std::vector<Rect>& pieces, const Rect& hole) {
+    std::vector<Rect> left;
+    for (const Rect& piece : pieces) {
+        if (!piece.Overlaps(hole)) {
+            left.push_back(piece);
+            continue;
+        }
+        const Vec2 low = glm::max(piece.min, hole.min), high = glm::min(piece.max, hole.max);
+        for (const Rect& rest :
+             {Rect{piece.min, {piece.max.x, low.y}}, Rect{{piece.min.x, high.y}, piece.max},
+              Rect{{piece.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {piece.max.x, high.y}}}) {
+            if (rest.Size().x > 0 && rest.Size().y > 0) left.push_back(rest);
+        }
+    }
+    return left;
+}
+
 }  // namespace engine

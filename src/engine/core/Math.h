@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 /// Space is x right, y up, z forward. Angles are degrees, and yaw turns clockwise seen from above.
 /// GLM leaves a default-constructed vector uninitialised, so members are written `Vec3 position{};`.
@@ -127,5 +128,8 @@ struct Rect {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
 };
+
+/// What is left of `pieces` outside `hole`, in rectangles that meet without overlapping.
+std::vector<Rect> Without(const std::vector<Rect>& pieces, const Rect& hole);
 
 }  // namespace engine

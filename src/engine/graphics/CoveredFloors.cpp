@@ -37,23 +37,6 @@ bool IsSquareBox(const Part& part) {
     return part.shape.form == Form::Box && part.shape.taper == 1 && IsUpright(matrix) && IsAlongAnAxis(matrix[0]);
 }
 
-std::vector<Rect> Without(const std::vector<Rect>& pieces, const Rect& hole) {
-    std::vector<Rect> left;
-    for (const Rect& piece : pieces) {
-        if (!piece.Overlaps(hole)) {
-            left.push_back(piece);
-            continue;
-        }
-        const auto [low, high] = Common(piece, hole);
-        for (const Rect& rest :
-             {Rect{piece.min, {piece.max.x, low.y}}, Rect{{piece.min.x, high.y}, piece.max},
-              Rect{{piece.min.x, low.y}, {low.x, high.y}}, Rect{{high.x, low.y}, {piece.max.x, high.y}}}) {
-            if (AreaOf(rest) > 0) left.push_back(rest);
-        }
-    }
-    return left;
-}
-
 std::vector<Rect> HolesIn(const Part& floor, std::span<const Bounds> covers) {
     const Bounds bounds = BoundsOf(floor);
     if (AreaOf(PlanOf(bounds)) < kSmallestHole || floor.shape.flat || !IsSquareBox(floor)) return {};

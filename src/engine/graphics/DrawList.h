@@ -45,6 +45,7 @@ struct MeshDraw {
     /// needs no sorting, and shows only its nearest surface, not its insides.
     float coverage = 1;
     bool backdrop = false;  ///< Of the scene's ground (`Scenery::backdrop`).
+    bool onGround = false;  ///< Painted with the ground (`Scenery::onGround`).
 
     float Opacity() const { return material.tint.a * coverage; }
     /// What is see-through by its colour is blended, and fades so too; the rest covers that share of the samples.

@@ -216,7 +216,9 @@ void Scenery::Occlude(DrawList& list) {
 
 void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, std::span<const float> openings) const {
     const Bounds whole = chunk.meshes.LooseBounds().Transformed(world);
-    if (!IsInView(list, whole) || (!backdrop && list.occlusion.Hides(whole))) return;
+    // The ground, and what it is laid round, are drawn whole wherever they are in view.
+    const bool drawnWhole = backdrop || onGround;
+    if (!IsInView(list, whole) || (!drawnWhole && list.occlusion.Hides(whole))) return;
 
     constexpr std::array kDetails{Detail::Full, Detail::Coarse, Detail::Distant};
     // One draw for each level of detail of what is whole, and one for each of those of a group being seen through.
@@ -231,18 +233,27 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
         const Bounds bounds = chunk.partBounds[part].Transformed(world);
         const float distance = bounds.DistanceTo(list.view.eye);
         if (!list.Sees(bounds)) continue;
-        if (!backdrop &&
+        if (!drawnWhole &&
             (LongestSide(bounds) * list.view.zoom < kSmallestPart * distance || list.occlusion.Hides(bounds)))
             continue;
-        const uint32_t group = openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
-        const size_t level = (distance >= kCoarseFrom) + (distance >= kDistantFrom);
-        const float opacity = backdrop ? 1 : list.BesideEyeOpacity(bounds, chunk.wholeBounds[part].Transformed(world));
+        const uint32_t group = !onGround && openings[chunk.partGroups[part]] > 0 ? chunk.partGroups[part] : 0;
+        // What stands on the ground is painted farthest first, so it is drawn all at one level.
+        const size_t level = onGround ? 0 : (distance >= kCoarseFrom) + (distance >= kDistantFrom);
+        const float opacity =
+            drawnWhole ? 1 : list.BesideEyeOpacity(bounds, chunk.wholeBounds[part].Transformed(world));
         auto draw = std::ranges::find_if(
             draws, [&](const Draw& d) { return d.group == group && d.level == level && d.opacity == opacity; });
         if (draw == draws.end()) draw = draws.insert(draws.end(), {group, level, opacity, {}});
         draw->parts.push_back(part);
     }
     std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple(draw.group, draw.level, draw.opacity); });
+    if (onGround) {
+        // Painted over one another in this order.
+        const auto farness = [&](uint32_t part) {
+            return -chunk.partBounds[part].Transformed(world).DistanceTo(list.view.eye);
+        };
+        for (Draw& draw : draws) std::ranges::stable_sort(draw.parts, {}, farness);
+    }
     for (Draw& draw : draws) {
         // The widest floors come last, since smaller ones lie on them.
         list.meshes.push_back({.mesh = chunk.meshes.Get(kDetails[draw.level]),
@@ -251,7 +262,8 @@ void Scenery::DrawChunk(DrawList& list, const Chunk& chunk, const Mat4& world, s
                                .distance = chunk.sprawling ? drawDistance : whole.DistanceTo(list.view.eye),
                                .parts = std::move(draw.parts),
                                .opening = openings[draw.group],
-                               .backdrop = backdrop});
+                               .backdrop = backdrop,
+                               .onGround = onGround});
         list.meshes.back().Fade(draw.opacity);
         list.matrices.push_back(world);
     }

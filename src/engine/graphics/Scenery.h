@@ -49,6 +49,11 @@ public:
     /// in place of the sky. Nothing is left out of them for covers. Set before anything is added, and keep it apart:
     /// such a scenery neither absorbs another nor is absorbed.
     bool backdrop = false;
+    /// Boxes that rise from the scene's ground, which is laid round them and not under them, such as the ground floor
+    /// of a building: wherever the ground is painted in place of the sky, they are painted right after it, over
+    /// whatever lies there, farthest first. So they are always drawn when in view, whole, and they must stand apart
+    /// from one another.
+    bool onGround = false;
 
     Scenery& Add(const Shape& shape);
     /// A shape that is seen through on its own while the line of sight of a following camera passes through it, as a

@@ -88,6 +88,7 @@ void WorldPainter::Paint(const DrawList& list) {
 void WorldPainter::PaintBackdrop(const DrawList& list) {
     StartOpaque(false);
     _skyFloor.reset();
+    _groundPainted = false;
     if (list.clearColor) return Clear(*list.clearColor);
     const std::optional<float> floor = list.SkyFloor();
     if (floor) {
@@ -126,7 +127,7 @@ void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> sur
     int flushedAt = stats.triangles;
     for (const Surface surface : surfaces) {
         for (const MeshDraw& draw : list.meshes) {
-            if (draw.material.tint.a < 1 || (draw.backdrop && _skyFloor)) continue;
+            if (draw.material.tint.a < 1 || ((draw.backdrop || draw.onGround) && _groundPainted)) continue;
             // What is in the way has a hole of transparent samples, which spare what lies behind it, and what fades
             // covers a share of them.
             const bool covering = IsCovering(draw);
@@ -152,7 +153,18 @@ void WorldPainter::PaintGround(const DrawList& list) {
         PaintSurface(list, draw, Surface::Plain);
         painted = true;
     }
+    // Then what it is laid round, farthest first, so that each covers what lies beyond it.
+    std::vector<const MeshDraw*> standing;
+    for (const MeshDraw& draw : list.meshes) {
+        if (draw.onGround && painted) standing.push_back(&draw);
+    }
+    std::ranges::stable_sort(standing, std::greater(), &MeshDraw::distance);
+    for (const MeshDraw* draw : standing) {
+        for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
+        PaintSurface(list, *draw, Surface::Plain);
+    }
     glDepthFunc(GL_LEQUAL);
+    _groundPainted = painted;
     if (painted) return;
     // The ground was not drawn after all, so the sky fills its place.
     std::array<GLint, 4> viewport{};

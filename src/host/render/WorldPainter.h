@@ -54,6 +54,9 @@ private:
     /// In the picture being painted: the row of pixels from which the sky was painted, when the ground fills all below
     /// it (`DrawList::SkyFloor`).
     std::optional<int> _skyFloor;
+    /// In place of the sky below `_skyFloor`, with what stands on it (`Scenery::onGround`): both are left out of the
+    /// rest of the picture.
+    bool _groundPainted = false;
 };
 
 }  // namespace host

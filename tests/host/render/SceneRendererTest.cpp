@@ -135,10 +135,20 @@ TEST_F(SceneRendererTest, GroundPaintedInPlaceOfTheSkyMakesTheSamePictureOverWha
     const Ground ground{.area = {Vec2(-300), Vec2(300)}, .height = 0};
     Scenery& lawn = Object::Create("ground").Add<Scenery>();
     lawn.backdrop = true;
-    for (const float x : {-150.f, 150.f}) {
-        lawn.Add({.position = {x, -1, 0},
-                  .size = {300.1f, 2, 600},
-                  .color = Color::Hex(x < 0 ? 0x40c040u : 0xc0a060u),
+    // Laid round two blocks that stand on it, one behind the other.
+    Scenery& blocks = Object::Create("blocks").Add<Scenery>();
+    blocks.onGround = true;
+    std::vector<Rect> right{{{0, -300}, {300, 300}}};
+    for (const float z : {25.f, 39.f}) {
+        right = Without(right, {{0, z - 5}, {12, z + 5}});
+        blocks.Add({.position = {6, 1, z}, .size = {12, 2, 10}, .color = Color::Hex(z < 30 ? 0xe04040u : 0x4040e0u)});
+    }
+    std::vector<Rect> pieces{{{-300, -300}, {0, 300}}};
+    pieces.insert(pieces.end(), right.begin(), right.end());
+    for (const Rect& piece : pieces) {
+        lawn.Add({.position = {piece.Centre().x, -1, piece.Centre().y},
+                  .size = {piece.Size().x + 0.1f, 2, piece.Size().y + 0.1f},
+                  .color = Color::Hex(piece.min.x < 0 ? 0x40c040u : 0xc0a060u),
                   .pattern = Pattern::Checker,
                   .bevel = 0});
     }
