@@ -278,6 +278,8 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
          // Before the locked door to the player's second floor, looking back from the stairs, it once stood behind the
          // door, which filled the screen.
          {GameMode::DontWakeBrainrot, {-165.5f, 4.9f, 127.35f}, {180, 15}},
+         // Backing towards the stairs, past the low wall before them, the camera once showed the player without legs.
+         {GameMode::DontWakeBrainrot, {-132, 4.9f, 126}, {180, 15}},
          // In Toy Town, so did the coin on the bank's roof, the hood over an end of the square's belt, a bale and
          // the loft in the barn, and a bollard on the jetty before a player wading beside it.
          {GameMode::FindTheBrainrot1, {-10, -2, 218}, {270, 10}},

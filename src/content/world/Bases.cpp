@@ -135,7 +135,9 @@ private:
         AddWall(floor, {-kHalf, 0}, {-kHalf, kDepth}, height);
         AddWall(floor, {kHalf, 0}, {kHalf, kDepth}, height);
         AddWall(floor, {-kHalf, kDepth}, {kHalf, kDepth}, height);
-        AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2, true);
+        // The camera often stands over the stairs, behind whoever backs towards them, and the low wall before them
+        // would hide their legs.
+        floor.Together([&] { AddWall(floor, {-kStairEnd, kStairwell}, {kStairEnd, kStairwell}, 2, true); });
         if (level + 1 < kFloors) return;
         for (const float x : {-kHalf, kHalf}) floor.Prop("flag", {x, 4, 0}, 90, 1.1f);
     }
