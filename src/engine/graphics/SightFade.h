@@ -14,7 +14,7 @@ inline constexpr float kReachOfSight = 2;
 
 /// Scenery and large figures in the way are seen through a round hole instead, which shows the figure whose head a
 /// following camera looks at and little else. The hole is this wide around a point this far under the focus, and leaves
-/// what lies under the figure's feet, such as the floor, and what lies beyond the focus.
+/// what lies under the figure's feet, such as the floor, and what lies farther across the ground than the focus.
 inline constexpr float kSightHoleRadius = 5.f;
 inline constexpr float kSightHoleUnderFocus = 2.6f;
 inline constexpr float kFeetUnderFocus = 5.3f;

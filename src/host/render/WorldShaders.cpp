@@ -89,14 +89,20 @@ const std::string kHoleVertex = R"(
 #if HOLE
 uniform float uOpening, uCover;
 flat out vec3 vHoleEye;
-flat out vec4 vHoleAxis;  // Towards the hole's centre, and how far along it the focus lies.
-flat out vec3 vHole;      // The tangent of half the angle that the hole spans, the height of the feet, the share.
+flat out vec3 vHoleAxis;    // Towards the hole's centre.
+flat out vec4 vHoleAcross;  // Level towards the focus, and how far across the ground the focus lies.
+flat out vec3 vHole;        // The tangent of half the angle that the hole spans, the height of the feet, the share.
 out vec3 vHolePoint;
 void Bore() {
     vec3 centre = uFocus - vec3(0.0, HOLE_UNDER_FOCUS, 0.0), axis = normalize(centre - uEye);
     vHoleEye = uEye;
+    vHoleAxis = axis;
+    // What stands beyond the body is measured across the ground, so that a camera that looks down on it also sees
+    // through what stands before its legs. Looking straight down, along the axis.
+    vec3 level = vec3(axis.x, 0.0, axis.z);
+    level = length(level) > 0.1 ? normalize(level) : axis;
     // Without a hole, all of it lies beyond the focus.
-    vHoleAxis = vec4(axis, uOpening > 0.0 ? dot(uFocus - uEye, axis) : -1e30);
+    vHoleAcross = vec4(level, uOpening > 0.0 ? dot(uFocus - uEye, level) : -1e30);
     vHole = vec3(HOLE_RADIUS * uOpening / max(length(centre - uEye), 0.01), uFocus.y - FEET_UNDER_FOCUS, uCover);
     vHolePoint = position;
 }
@@ -108,16 +114,17 @@ void Bore() {}
 const std::string kHoleFragment = R"(
 #if HOLE
 flat in vec3 vHoleEye;
-flat in vec4 vHoleAxis;
+flat in vec3 vHoleAxis;
+flat in vec4 vHoleAcross;
 flat in vec3 vHole;
 in vec3 vHolePoint;
 // 0 in the hole and 1 where it is whole, over an edge a tenth of its radius.
 float Whole() {
     vec3 fromEye = vHolePoint - vHoleEye;
-    float along = dot(fromEye, vHoleAxis.xyz);
-    float aside = length(fromEye - along * vHoleAxis.xyz) / max(along, 0.01);
+    float along = dot(fromEye, vHoleAxis);
+    float aside = length(fromEye - along * vHoleAxis) / max(along, 0.01);
     float whole = clamp((aside - vHole.x * 0.9) / (vHole.x * 0.1 + 1e-5), 0.0, 1.0);
-    return along > vHoleAxis.w || vHolePoint.y < vHole.y ? 1.0 : whole;
+    return dot(fromEye, vHoleAcross.xyz) > vHoleAcross.w || vHolePoint.y < vHole.y ? 1.0 : whole;
 }
 // The rasteriser covers a sample for each quarter of alpha begun. Offset by a quarter of a different step at each
 // pixel of every two by two, a share is covered in sixteenths over them, and on average as it is.

@@ -131,6 +131,22 @@ TEST_F(SceneRendererTest, AHouseInTheWayIsSeenThroughAHoleAroundTheFigureInIt) {
     EXPECT_TRUE(IsNear(Middle(), wallColour, 0.1f));
 }
 
+TEST_F(SceneRendererTest, ALowWallBeforeAFigureLookedDownOnIsSeenThroughBeforeItsFeet) {
+    camera.clearColor = kBlack;
+    Object::Create("figure", {0, 0, 20}).Add<ModelRenderer>("lamp");
+    Object::Create("wall").Add<Scenery>().AddSeenThrough(
+        {.position = {0, -0.7f, 17.75f}, .size = {60, 2.6f, 0.3f}, .color = kWhite, .bevel = 0});
+    camera.GetObject().SetPosition({0, 12, 6}).LookAt({0, 0, 20});
+    camera.focus = Vec3(0, 3, 20);
+    RunFor(1);
+    Middle();
+    const auto colourOf = [&](Vec3 point) { return Vec3(PixelAt(gl::Size(camera.WorldToScreen(point)))); };
+    EXPECT_GT(colourOf({6, -0.6f, 17.6f}).b, 0.5f) << "the wall, away from the hole";
+    // Where the wall hides it, the wall lies farther along the line of sight than the focus, though nearer across the
+    // ground.
+    EXPECT_TRUE(IsNear(colourOf({0, -1, 18}), {1, 0, 0}, 0.02f)) << "the figure's foot, through the hole";
+}
+
 TEST_F(SceneRendererTest, GroundPaintedInPlaceOfTheSkyMakesTheSamePictureOverWhateverWasThere) {
     const Ground ground{.area = {Vec2(-300), Vec2(300)}, .height = 0};
     Scenery& lawn = Object::Create("ground").Add<Scenery>();
