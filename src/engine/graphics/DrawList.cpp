@@ -69,10 +69,9 @@ bool DrawList::CrossesSight(const Bounds& bounds) const {
     return length > 0 && bounds.Grown(kReachOfSight).IsPiercedBy({view.eye, (view.focus - view.eye) / length}, length);
 }
 
-bool DrawList::HidesFollowedBody(const Bounds& bounds) const {
-    constexpr float kMargin = 0.3f;
+bool DrawList::HidesFollowedBody(const Bounds& bounds, float margin) const {
     if (!view.Follows()) return false;
-    const Bounds grown = bounds.Grown(kMargin);
+    const Bounds grown = bounds.Grown(margin);
     return std::ranges::any_of(kFollowedBodyUnderFocus, [&](float under) {
         const Vec3 body = view.focus - kUp * under;
         const float length = Distance(view.eye, body);

@@ -102,9 +102,10 @@ public:
     /// Whether `bounds` come within reach of the line from the eye to the focus, so that what they hold may hide the
     /// body around the focus that a following camera looks at. Never, for a camera without a focus.
     bool CrossesSight(const Bounds& bounds) const;
-    /// Whether `bounds` stand before the followed body itself, between the eye and the focus or the middle of the body
-    /// under it, so that they hide it even though they stand right beside it. Never, for a camera without a focus.
-    bool HidesFollowedBody(const Bounds& bounds) const;
+    /// Whether `bounds`, grown by `margin`, stand before the followed body itself, between the eye and the focus or the
+    /// middle of the body under it, so that they hide it even though they stand right beside it. Never, for a camera
+    /// without a focus.
+    bool HidesFollowedBody(const Bounds& bounds, float margin = 0.3f) const;
     float DistanceTo(Vec3 point) const { return Distance(view.eye, point); }
     /// Where the sky has to be painted from, from -1 at the bottom of the picture to 1 at its top, when the scene's
     /// ground (`RenderSettings::ground`) fills all of the picture below that; none when it does not fill the bottom

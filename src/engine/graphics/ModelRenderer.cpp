@@ -30,13 +30,21 @@ float OpacityNear(Vec3 eye, const Bounds& bounds) {
     return Clamp01((bounds.DistanceTo(eye) - kGoneWithin) / (kWholeFrom - kGoneWithin));
 }
 
-/// A figure that stands between a following camera and what it follows would hide it, so it is seen through: one that
-/// comes within reach of the line of sight, since what is followed is a body around the focus, and may lie down; or,
-/// right beside that body, one that stands before it. The followed figure stays solid, and what it holds unless it is
+/// Nearer the focus than this, a figure is judged by the followed body that it may hide, rather than by the line of
+/// sight: one beside the body is clear of it in the picture, though near that line.
+constexpr float kNearBody = 6;
+/// Half the width of a body, and some.
+constexpr float kBesideBody = 1.2f;
+
+/// A figure that stands between a following camera and what it follows would hide it, so it is seen through: farther
+/// off, one that comes within reach of the line of sight, since what is followed is a body around the focus, and may
+/// lie down; near that body, one that stands before it. The followed figure stays solid, and what it holds unless it is
 /// held apart; when the camera does not know which that is, so does everything right at the focus.
 bool StandsBetween(const DrawList& list, const Bounds& bounds, const Object& object, bool heldApart) {
     if (list.view.followed == &object.Root()) return heldApart && list.HidesFollowedBody(bounds);
-    if (bounds.DistanceTo(list.view.focus) >= kClearOfFocus) return list.CrossesSight(bounds);
+    const float fromFocus = bounds.DistanceTo(list.view.focus);
+    if (fromFocus >= kNearBody || (fromFocus >= kClearOfFocus && !list.view.followed)) return list.CrossesSight(bounds);
+    if (fromFocus >= kClearOfFocus) return list.HidesFollowedBody(bounds, kBesideBody);
     return list.view.followed && list.HidesFollowedBody(bounds);
 }
 

@@ -267,14 +267,16 @@ TEST_F(DrawListTest, AFigureBetweenAFollowingCameraAndItsFocusIsSeenThrough) {
         Vec3 position;
         bool seenThrough;
     } cases[] = {
-        {{0, 0, 15}, true},      // In the way.
-        {{3.5f, 1, 20}, true},   // Near enough to the line of sight to hide a body that lies around the focus.
-        {{7, 0, 15}, false},     // Beside it.
-        {{0, 0, 40}, false},     // Behind what is followed.
-        {{0, 0, 31}, true},      // At the focus, over the followed body.
-        {{0, 0, 27}, true},      // Right before the followed body.
-        {{0, -3, 27}, true},     // Before the middle of it.
-        {{3.5f, 0, 29}, false},  // Right beside it.
+        {{0, 0, 15}, true},       // In the way.
+        {{3.5f, 1, 20}, true},    // Near enough to the line of sight to hide a body that lies around the focus.
+        {{7, 0, 15}, false},      // Beside it.
+        {{0, 0, 40}, false},      // Behind what is followed.
+        {{0, 0, 31}, true},       // At the focus, over the followed body.
+        {{0, 0, 27}, true},       // Right before the followed body.
+        {{0, -3, 27}, true},      // Before the middle of it.
+        {{3.5f, 0, 29}, false},   // Right beside it.
+        {{3.5f, -3, 26}, false},  // Beside it and a little before, clear of it in the picture.
+        {{2, -2, 25}, true},      // A little before it, over its middle in the picture.
     };
     for (const auto& [position, seenThrough] : cases) {
         Object& ball = Ball(position).GetObject();
