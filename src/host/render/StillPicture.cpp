@@ -30,6 +30,8 @@ void StillPicture::Keep(const DrawList& list, const gl::RenderTarget& target) {
     if (!_picture || _picture->GetSize() != target.GetSize()) _picture.emplace(target.GetSize(), 0);
     _picture->CopyFrom(target);
     _kept = SourceOf(list, target.GetSize());
+    // What comes after the world, the screen's canvases, is drawn over it there, and not kept.
+    target.BindResolved();
 }
 
 }  // namespace host

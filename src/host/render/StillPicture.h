@@ -15,7 +15,8 @@ public:
     bool FollowsLastDrawn(const engine::DrawList& list, gl::Size size) const;
     /// Says that the world of this frame has been drawn from `list`.
     void NoteDrawn(const engine::DrawList& list, gl::Size size);
-    /// Takes the resolved picture of `list` from `target`; while time runs it only lets go of the last one.
+    /// Takes the resolved picture of `list` from `target`, which it leaves bound for drawing; while time runs it only
+    /// lets go of the last one.
     void Keep(const engine::DrawList& list, const gl::RenderTarget& target);
     void CopyTo(const gl::RenderTarget& target) const { target.CopyFrom(*_picture); }
 

@@ -221,6 +221,20 @@ TEST_F(RendererTest, WhenTimeStopsTheWorldOfTheFrameBeforeStandsWithoutBeingDraw
     EXPECT_GT(stats.triangles, 0);
 }
 
+TEST_F(RendererTest, WhileTimeStandsStillTheScreenIsDrawnOnceOverTheWorld) {
+    world.Add<Scenery>().Add({.position = {0, 4, 20}, .size = {80, 60, 1}, .color = kWhite, .bevel = 0});
+    kit::Solid(*screen.Get<ui::Canvas>(), "veil", kit::Fill(), kBlack.WithAlpha(0.5f));
+    const auto frame = [&] {
+        Step();
+        renderer.Draw(host::Pace::Smooth);
+        return renderer.LastFrame();
+    };
+    for (size_t rehearsal = 0; rehearsal <= host::RehearsalPictures().size(); ++rehearsal) frame();
+    const Bitmap running = frame();
+    Time::SetScale(0);
+    for (int still = 0; still < 3; ++still) EXPECT_EQ(frame().pixels, running.pixels) << still;
+}
+
 TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {
     Shot();
     Shot();
