@@ -45,7 +45,9 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
 
     DrawStats world;
     if (list && (pace == Pace::Complete || !_still.Shows(*list, size))) {
-        if (pace == Pace::Complete || !_still.FollowsLastDrawn(*list, size)) {
+        // Time has just stopped, and the world has not changed since it was drawn a frame ago.
+        const bool standing = pace != Pace::Complete && _still.FollowsLastDrawn(*list, size);
+        if (!standing) {
             if (drawnAnew) {
                 _scene.DrawContents(*list);
             } else {
@@ -56,21 +58,26 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
             _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
             world = _canvases.DrawWorld();
             _still.NoteDrawn(*list, size);
-        } else {
-            // Time has just stopped, and the world has not changed since it was drawn a frame ago.
-            _canvases.Prepare(std::nullopt, pace, screenCanvases);
         }
         // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
         _target->Resolve();
         _still.Keep(*list, *_target);
+        if (standing) PrepareOverStillWorld(pace, screenCanvases);
     } else {
-        _canvases.Prepare(std::nullopt, pace, screenCanvases);
+        PrepareOverStillWorld(pace, screenCanvases);
         list ? _still.CopyTo(*_target) : Blank(*_target);
     }
 
     const DrawStats screen = _canvases.DrawScreen();
     const DrawStats scene = _scene.TakeStats();
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
+}
+
+void Renderer::PrepareOverStillWorld(Pace pace, ScreenCanvases screenCanvases) {
+    // The world's multisampled picture is not wanted again, so the cameras of the UI may draw theirs there.
+    _scene.LendStudio(&*_target);
+    _canvases.Prepare(std::nullopt, pace, screenCanvases);
+    _scene.LendStudio(nullptr);
 }
 
 void Renderer::Finish() const {

@@ -22,6 +22,9 @@ public:
     Bitmap LastFrame() const;
 
 private:
+    /// Readies the canvases of a frame in which the world is not drawn.
+    void PrepareOverStillWorld(Pace pace, ScreenCanvases screenCanvases);
+
     SpriteTextures _sprites;
     SceneRenderer _scene;
     CanvasRenderer _canvases;

@@ -10,10 +10,6 @@ namespace host {
 
 using namespace engine;
 
-/// The pictures that popups take with cameras of their own fit in this, so that none of them waits for multisampled
-/// buffers to be made when it first opens, which a software rasteriser takes over 10 ms to do. A larger one grows it.
-constexpr gl::Size kCameraStudio{600, 576};
-
 struct SceneRenderer::Parts {
     struct CameraTexture {
         std::optional<gl::RenderTarget> picture;  ///< The texture alone.
@@ -22,8 +18,11 @@ struct SceneRenderer::Parts {
 
     explicit Parts(SpriteLookup sprites) : world(std::move(sprites)), iconPainter(world, IconCache::kSide) {}
 
-    /// Where the cameras draw, one after another, before their pictures are resolved into textures of their own.
+    /// Where the cameras draw, one after another, before their pictures are resolved into textures of their own: the
+    /// target lent for it, or else a buffer made for them, which takes a software rasteriser over 10 ms to make and is
+    /// then kept. A larger picture grows it.
     const gl::RenderTarget& Studio(gl::Size size) {
+        if (lent && glm::all(glm::greaterThanEqual(lent->GetSize(), size))) return *lent;
         if (!cameraStudio || glm::any(glm::lessThan(cameraStudio->GetSize(), size))) {
             cameraStudio.emplace(cameraStudio ? glm::max(size, cameraStudio->GetSize()) : size);
         }
@@ -51,6 +50,7 @@ struct SceneRenderer::Parts {
     std::vector<DrawList> rehearsals = RehearsalPictures();
     IconCache icons{iconPainter};
     std::optional<gl::RenderTarget> cameraStudio;
+    const gl::RenderTarget* lent = nullptr;
     std::map<std::string, CameraTexture> cameraTextures;
 };
 
@@ -72,11 +72,20 @@ void SceneRenderer::DrawContents(const DrawList& list) {
 }
 
 void SceneRenderer::Rehearse() {
-    if (!_parts->cameraStudio) _parts->Studio(kCameraStudio);
     if (_parts->rehearsals.empty()) return;
     _parts->iconPainter.Paint(_parts->rehearsals.back(), gl::RenderTarget({1, 1}, 0), {0, 0});
     _parts->rehearsals.pop_back();
-    if (_parts->rehearsals.empty()) glReleaseShaderCompiler();
+    if (!_parts->rehearsals.empty()) return;
+    // A camera that draws in the corner of a larger buffer, the world's, clears only that, by a program of its own.
+    const gl::StateGuard guard;
+    const gl::RenderTarget larger({2, 2});
+    larger.Bind({1, 1});
+    _parts->world.Paint(DrawList({}));
+    glReleaseShaderCompiler();
+}
+
+void SceneRenderer::LendStudio(const gl::RenderTarget* target) {
+    _parts->lent = target;
 }
 
 TextureRegion SceneRenderer::Picture(const Sprite& sprite) {

@@ -10,6 +10,10 @@ class DrawList;
 
 namespace host {
 
+namespace gl {
+class RenderTarget;
+}
+
 /// Draws the 3D world, and the pictures that the UI takes from it. Needs the GL context for its whole life.
 class SceneRenderer {
 public:
@@ -25,9 +29,12 @@ public:
     /// software rasteriser paints the sky meanwhile.
     void DrawBackdrop(const engine::DrawList& framed);
     void DrawContents(const engine::DrawList& list);
-    /// Has the driver compile one more of the programs, if any are left, and makes the first time the buffer in which
-    /// cameras draw their pictures. Call it before each frame, which spreads the work over the loading screen.
+    /// Has the driver compile one more of the programs, if any are left. Call it before each frame, which spreads the
+    /// work over the loading screen.
     void Rehearse();
+    /// A multisampled target whose picture is not wanted again this frame, in which cameras then draw theirs, rather
+    /// than in a buffer of their own that would take its memory for good; null takes it back.
+    void LendStudio(const gl::RenderTarget* target);
 
     /// The picture of a `Sprite::FromModel` (drawn and kept) or `Sprite::FromCamera` (drawn once a frame, when asked
     /// for). It leaves the GL state as it was, so it may be called in the middle of a pass. The texture is 0 when there

@@ -54,9 +54,15 @@ void StartOpaque(bool culled) {
     (culled ? glEnable : glDisable)(GL_CULL_FACE);
 }
 
+/// Only the viewport, which may be the corner of a larger buffer.
 void Clear(Color color) {
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SetSurroundings(const gl::Program& program, const DrawList& list) {

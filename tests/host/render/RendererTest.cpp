@@ -55,6 +55,17 @@ protected:
         stats = renderer.Draw(host::Pace::Complete);
         return renderer.LastFrame();
     }
+    /// As the game draws it.
+    Bitmap Frame() {
+        Step();
+        stats = renderer.Draw(host::Pace::Smooth);
+        return renderer.LastFrame();
+    }
+    /// The first frames also rehearse the shaders, which counts as drawing.
+    void PassRehearsals() {
+        for (size_t rehearsal = 0; rehearsal <= host::RehearsalPictures().size(); ++rehearsal) Frame();
+    }
+    void AddWall() { world.Add<Scenery>().Add({.position = {0, 4, 20}, .size = {80, 60, 1}, .bevel = 0}); }
 
     host::Window context{host::Window::Kind::Offscreen, {64, 64}};
     host::Renderer renderer;
@@ -193,46 +204,51 @@ TEST_F(RendererTest, ASignThatDoesNotGiveWayFadesBehindTheLettersOfACardThatFace
 
 TEST_F(RendererTest, WhenTimeStopsTheWorldOfTheFrameBeforeStandsWithoutBeingDrawnAgain) {
     const ui::Image& card = kit::Solid(kit::WorldCanvas(world, "card", {0, 4, 0}), "card", kit::Fill(), kPureRed);
-    world.Add<Scenery>().Add({.position = {0, 4, 20}, .size = {80, 60, 1}, .bevel = 0});
-    const auto frame = [&] {
-        Step();
-        stats = renderer.Draw(host::Pace::Smooth);
-        return renderer.LastFrame();
-    };
-    // The first frames also rehearse the shaders, which counts as drawing.
-    for (size_t rehearsal = 0; rehearsal <= host::RehearsalPictures().size(); ++rehearsal) frame();
-    const Bitmap running = frame();
+    AddWall();
+    PassRehearsals();
+    const Bitmap running = Frame();
     ASSERT_GT(stats.triangles, 0);
     Time::SetScale(0);
     for (int still = 0; still < 2; ++still) {
-        const Bitmap picture = frame();
+        const Bitmap picture = Frame();
         EXPECT_EQ(stats.triangles, 0) << still;
         EXPECT_EQ(picture.pixels, running.pixels) << still;
     }
     EXPECT_GT(ShareOf(running, AreaOf(card), IsRed), 0.95);
     // A view that has changed is drawn, and then kept.
     camera.GetObject().SetPosition({0, 8, -17});
-    frame();
+    Frame();
     EXPECT_GT(stats.triangles, 0);
-    frame();
+    Frame();
     EXPECT_EQ(stats.triangles, 0);
     Time::SetScale(1);
-    frame();
+    Frame();
     EXPECT_GT(stats.triangles, 0);
 }
 
 TEST_F(RendererTest, WhileTimeStandsStillTheScreenIsDrawnOnceOverTheWorld) {
-    world.Add<Scenery>().Add({.position = {0, 4, 20}, .size = {80, 60, 1}, .color = kWhite, .bevel = 0});
+    AddWall();
     kit::Solid(*screen.Get<ui::Canvas>(), "veil", kit::Fill(), kBlack.WithAlpha(0.5f));
-    const auto frame = [&] {
-        Step();
-        renderer.Draw(host::Pace::Smooth);
-        return renderer.LastFrame();
-    };
-    for (size_t rehearsal = 0; rehearsal <= host::RehearsalPictures().size(); ++rehearsal) frame();
-    const Bitmap running = frame();
+    PassRehearsals();
+    const Bitmap running = Frame();
     Time::SetScale(0);
-    for (int still = 0; still < 3; ++still) EXPECT_EQ(frame().pixels, running.pixels) << still;
+    for (int still = 0; still < 3; ++still) EXPECT_EQ(Frame().pixels, running.pixels) << still;
+}
+
+TEST_F(RendererTest, WhileTimeStandsStillACamerasPictureIsDrawnAsWhileItRuns) {
+    AddWall();
+    Camera& preview = Object::Create("preview", {0, -500, 0}).Add<Camera>();
+    preview.targetTexture = "preview";
+    preview.targetSize = {40, 40};
+    preview.clearColor = kPureRed;
+    const ui::Image& picture = kit::Picture(*screen.Get<ui::Canvas>(), "picture", kit::Share({0.5f, 0}, {1, 1}),
+                                            Sprite::FromCamera("preview"));
+    PassRehearsals();
+    const Bitmap running = Frame();
+    ASSERT_GT(ShareOf(running, AreaOf(picture), IsRed), 0.8f);
+    // Then the world's multisampled buffer is free once resolved, and the camera draws in its corner.
+    Time::SetScale(0);
+    for (int still = 0; still < 3; ++still) EXPECT_EQ(Frame().pixels, running.pixels) << still;
 }
 
 TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {

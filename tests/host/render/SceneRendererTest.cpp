@@ -235,7 +235,6 @@ TEST_F(SceneRendererTest, ACamerasTextureFollowsTheScene) {
     camera.targetTexture = "preview";
     camera.targetSize = {kSide, kSide};
     camera.clearColor = kClear;
-    renderer.Rehearse();  // Which makes room for pictures larger than this one.
     Object& lamp = Object::Create("lamp", {0, 3, 10});
     lamp.Add<ModelRenderer>("lamp");
     const auto upperPixel = [&] {
