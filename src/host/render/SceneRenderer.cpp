@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "host/render/IconCache.h"
 #include "host/render/Rehearsal.h"
@@ -9,6 +10,9 @@
 namespace host {
 
 using namespace engine;
+
+/// The buffer of the cameras' own is let go after this many frames without them.
+constexpr int64_t kStudioKeptFrames = 120;
 
 struct SceneRenderer::Parts {
     struct CameraTexture {
@@ -19,13 +23,14 @@ struct SceneRenderer::Parts {
     explicit Parts(SpriteLookup sprites) : world(std::move(sprites)), iconPainter(world, IconCache::kSide) {}
 
     /// Where the cameras draw, one after another, before their pictures are resolved into textures of their own: the
-    /// target lent for it, or else a buffer made for them, which takes a software rasteriser over 10 ms to make and is
-    /// then kept. A larger picture grows it.
+    /// target lent for it, or else a buffer of their own, which takes a software rasteriser over 10 ms to make and is
+    /// kept while they use it. A larger picture grows it.
     const gl::RenderTarget& Studio(gl::Size size) {
         if (lent && glm::all(glm::greaterThanEqual(lent->GetSize(), size))) return *lent;
         if (!cameraStudio || glm::any(glm::lessThan(cameraStudio->GetSize(), size))) {
             cameraStudio.emplace(cameraStudio ? glm::max(size, cameraStudio->GetSize()) : size);
         }
+        studioUsed = Time::Frame();
         return *cameraStudio;
     }
 
@@ -50,6 +55,7 @@ struct SceneRenderer::Parts {
     std::vector<DrawList> rehearsals = RehearsalPictures();
     IconCache icons{iconPainter};
     std::optional<gl::RenderTarget> cameraStudio;
+    int64_t studioUsed = 0;  ///< The frame.
     const gl::RenderTarget* lent = nullptr;
     std::map<std::string, CameraTexture> cameraTextures;
 };
@@ -68,6 +74,8 @@ void SceneRenderer::DrawBackdrop(const DrawList& framed) {
 
 void SceneRenderer::DrawContents(const DrawList& list) {
     std::erase_if(_parts->cameraTextures, [](const auto& entry) { return !Camera::ForTexture(entry.first); });
+    // It is wanted only while a popup with a camera stands over a world that goes on.
+    if (Time::Frame() - _parts->studioUsed > kStudioKeptFrames) _parts->cameraStudio.reset();
     _parts->world.PaintContents(list);
 }
 
