@@ -50,21 +50,24 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
         if (!standing) {
             if (drawnAnew) {
                 _scene.DrawContents(*list);
+                // Only now, so that a software rasteriser has the world to work on meanwhile.
+                _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
             } else {
+                // Time stands still, but the view has changed. The world is drawn over all that the cameras of the UI
+                // draw first.
+                PrepareInWorldsBuffer(list->view.viewProjection, pace, screenCanvases);
                 _target->Bind();
                 _scene.Draw(*list);
             }
-            // Only now, so that a software rasteriser has the world to work on meanwhile.
-            _canvases.Prepare(list->view.viewProjection, pace, screenCanvases);
             world = _canvases.DrawWorld();
             _still.NoteDrawn(*list, size);
         }
         // Pictures and letters bring their own soft edges, so the screen's canvases are spared the multisampling.
         _target->Resolve();
         _still.Keep(*list, *_target);
-        if (standing) PrepareOverStillWorld(pace, screenCanvases);
+        if (standing) PrepareInWorldsBuffer(std::nullopt, pace, screenCanvases);
     } else {
-        PrepareOverStillWorld(pace, screenCanvases);
+        PrepareInWorldsBuffer(std::nullopt, pace, screenCanvases);
         list ? _still.CopyTo(*_target) : Blank(*_target);
     }
 
@@ -73,10 +76,10 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
     return {scene.drawCalls + world.drawCalls + screen.drawCalls, scene.triangles + world.triangles + screen.triangles};
 }
 
-void Renderer::PrepareOverStillWorld(Pace pace, ScreenCanvases screenCanvases) {
-    // The world's multisampled picture is not wanted again, so the cameras of the UI may draw theirs there.
+void Renderer::PrepareInWorldsBuffer(const std::optional<engine::Mat4>& viewProjection, Pace pace,
+                                     ScreenCanvases screenCanvases) {
     _scene.LendStudio(&*_target);
-    _canvases.Prepare(std::nullopt, pace, screenCanvases);
+    _canvases.Prepare(viewProjection, pace, screenCanvases);
     _scene.LendStudio(nullptr);
 }
 

@@ -22,8 +22,10 @@ public:
     Bitmap LastFrame() const;
 
 private:
-    /// Readies the canvases of a frame in which the world is not drawn.
-    void PrepareOverStillWorld(Pace pace, ScreenCanvases screenCanvases);
+    /// Readies the canvases while the world's multisampled buffer holds nothing that is wanted again, so that the
+    /// cameras of the UI draw their pictures there.
+    void PrepareInWorldsBuffer(const std::optional<engine::Mat4>& viewProjection, Pace pace,
+                               ScreenCanvases screenCanvases);
 
     SpriteTextures _sprites;
     SceneRenderer _scene;

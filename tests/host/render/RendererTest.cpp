@@ -249,6 +249,11 @@ TEST_F(RendererTest, WhileTimeStandsStillACamerasPictureIsDrawnAsWhileItRuns) {
     // Then the world's multisampled buffer is free once resolved, and the camera draws in its corner.
     Time::SetScale(0);
     for (int still = 0; still < 3; ++still) EXPECT_EQ(Frame().pixels, running.pixels) << still;
+    // When the view changes, the camera draws there first, and the world over it.
+    camera.GetObject().SetPosition({0, 8, -17});
+    const Bitmap moved = Frame();
+    Time::SetScale(1);
+    EXPECT_EQ(moved.pixels, Frame().pixels);
 }
 
 TEST_F(RendererTest, ManyCardsAndAHudAreThreeDrawCalls) {
