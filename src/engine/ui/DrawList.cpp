@@ -15,7 +15,7 @@ namespace {
 /// wall, is only faded under the covers, as the scenery around it is cut by them.
 constexpr float kHiddenWhole = 0.3f, kHiddenGone = 0.5f;
 /// A sign fixed in the scene fades away behind the letters and pictures of a card that faces the camera, and comes back
-/// over this share of the card's height beyond its edge.
+/// over this share of the height of the card's line or picture beyond its edge.
 constexpr float kCardFeather = 0.15f;
 
 /// A layer of the list, and how far it stands from the camera.
@@ -27,10 +27,11 @@ struct Placed {
 /// About how wide a letter is, on average over a name, and how tall a line, in ems.
 constexpr float kLetterWidth = 0.6f, kLineHeight = 1.25f;
 
-/// Where an item draws within its rectangle: a line of text takes up only so much of its width.
-Rect InkOf(const DrawItem& item) {
+/// Where a line of text draws within its rectangle, when the letters are not measured: it takes up only so much of
+/// the width.
+Rect EstimatedInk(const DrawItem& item) {
     const TextLook* text = item.text;
-    if (!text || text->wrap) return item.rect;
+    if (text->wrap) return item.rect;
     size_t longest = 0, letters = 0, lines = 1;
     bool inTag = false;
     for (const char c : text->text) {
@@ -53,20 +54,32 @@ Rect InkOf(const DrawItem& item) {
     return {{box.Centre().x - width / 2, low}, {box.Centre().x + width / 2, high}};
 }
 
-/// In pixels, the rectangle around what a world layer draws, or only around its ink; none while part of it is beside
-/// or behind the camera, or when it has no ink.
-std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera, bool ink = false) {
-    constexpr float kFaintest = 0.01f;
+/// Where an item draws within its rectangle; none when it draws nothing.
+std::optional<Rect> InkOf(const DrawItem& item, const TextInk& textInk) {
+    if (!item.text) return item.rect;
+    return textInk ? textInk(item) : EstimatedInk(item);
+}
+
+/// In pixels, the rectangle around `rect` of an item of a world layer; none while part of it is beside or behind the
+/// camera.
+std::optional<Rect> OnScreen(const DrawLayer& layer, const DrawItem& item, const Rect& rect, const Camera& camera) {
+    Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec3 pixel = camera.WorldToScreen(Vec3(layer.toWorld * Vec4(item.placement(corner), 0, 1)));
+        if (pixel.z <= 0) return std::nullopt;
+        area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
+    }
+    return area;
+}
+
+/// In pixels, the rectangle around what a world layer draws; none while part of it is beside or behind the camera.
+std::optional<Rect> OnScreen(const DrawList& list, const DrawLayer& layer, const Camera& camera) {
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (size_t i = layer.first; i < layer.first + layer.count; ++i) {
         const DrawItem& item = list.items[i];
-        if (ink && item.color.a < kFaintest) continue;
-        const Rect rect = ink ? InkOf(item) : item.rect;
-        for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
-            const Vec3 pixel = camera.WorldToScreen(Vec3(layer.toWorld * Vec4(item.placement(corner), 0, 1)));
-            if (pixel.z <= 0) return std::nullopt;
-            area = {glm::min(area.min, Vec2(pixel)), glm::max(area.max, Vec2(pixel))};
-        }
+        const std::optional<Rect> pixels = OnScreen(layer, item, item.rect, camera);
+        if (!pixels) return std::nullopt;
+        area = {glm::min(area.min, pixels->min), glm::max(area.max, pixels->max)};
     }
     if (area.min.x > area.max.x) return std::nullopt;
     return area;
@@ -105,21 +118,27 @@ void FadeWhereHidden(DrawList& list, std::span<const size_t> floating) {
     }
 }
 
-/// Gives each sign the covers of the cards that stand before it on the screen, the nearest first. Signs are the world's
-/// canvases that do not give way: those fixed in the scene, and those that face the camera on their own, such as a
-/// pad's, which stand behind the cards of a crowd as often as before them.
-void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::span<const Placed> cards) {
+/// Gives each sign the covers of the letters and pictures of the cards that stand before it on the screen, the nearest
+/// first. Signs are the world's canvases that do not give way: those fixed in the scene, and those that face the camera
+/// on their own, such as a pad's, which stand behind the cards of a crowd as often as before them. Each item of a card
+/// is a cover of its own, so that a sign shows beside a short line under a long one.
+void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::span<const Placed> cards,
+                         const TextInk& textInk) {
+    constexpr float kFaintest = 0.01f, kLeastFeather = 2;
     const Camera* camera = Camera::Main();
     if (!camera || signs.empty() || cards.empty()) return;
     std::vector<std::pair<float, Cover>> covers;
     for (const Placed& card : cards | std::views::reverse) {
         const DrawLayer& layer = list.layers[card.layer];
-        const std::optional<Rect> area = OnScreen(list, layer, *camera, true);
-        float strength = 0;
         for (size_t i = layer.first; i < layer.first + layer.count; ++i) {
-            strength = std::max(strength, list.items[i].color.a);
+            const DrawItem& item = list.items[i];
+            if (item.color.a < kFaintest) continue;
+            const std::optional<Rect> ink = InkOf(item, textInk);
+            const std::optional<Rect> area = ink ? OnScreen(layer, item, *ink, *camera) : std::nullopt;
+            if (!area) continue;
+            const float feather = std::max(kCardFeather * area->Size().y, kLeastFeather);
+            covers.push_back({card.distance, {*area, feather, item.color.a}});
         }
-        if (area && strength > 0) covers.push_back({card.distance, {*area, kCardFeather * area->Size().y, strength}});
     }
     for (const Placed& sign : signs) {
         DrawLayer& layer = list.layers[sign.layer];
@@ -133,7 +152,7 @@ void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::spa
 
 }  // namespace
 
-void BuildDrawList(DrawList& list) {
+void BuildDrawList(DrawList& list, const TextInk& textInk) {
     list.layers.clear();
     list.items.clear();
     list.covers.clear();
@@ -158,7 +177,7 @@ void BuildDrawList(DrawList& list) {
                                .count = list.items.size() - first});
     }
     FadeWhereHidden(list, floating);
-    CutSignsBehindCards(list, signs, cards);
+    CutSignsBehindCards(list, signs, cards, textInk);
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +91,11 @@ struct DrawList {
     std::vector<Cover> covers;  ///< For the world layers alone.
 };
 
-/// Replaces the contents of `list` with the UI as it stands.
-void BuildDrawList(DrawList& list);
+/// Where the letters of an item's text fall, in its own canvas units, outline included; none when it shows no letter.
+using TextInk = std::function<std::optional<Rect>(const DrawItem&)>;
+
+/// Replaces the contents of `list` with the UI as it stands. Without `textInk`, a line's letters are taken to be about
+/// as wide as letters are on average.
+void BuildDrawList(DrawList& list, const TextInk& textInk = {});
 
 }  // namespace engine::ui

@@ -36,7 +36,11 @@ void CanvasRenderer::Prepare(const std::optional<Mat4>& viewProjection, Pace pac
     if (++_frame % kFramesToKeepLayouts == 0) {
         std::erase_if(_texts, [&](const auto& entry) { return entry.second.lastUse < _frame - kFramesToKeepLayouts; });
     }
-    ui::BuildDrawList(_list);
+    ui::BuildDrawList(_list, [this](const ui::DrawItem& item) -> std::optional<Rect> {
+        const std::optional<Rect> ink = InkOf(LayoutOf(item), item.text->outline);
+        if (!ink) return std::nullopt;
+        return Rect{item.rect.min + ink->min, item.rect.min + ink->max};
+    });
     _pictures.BeginFrame(pace);
 
     // The screen comes first, so that it is first to get the frame's time for new pictures.

@@ -108,7 +108,7 @@ void QuadBatch::SetCovers(std::span<const engine::ui::Cover> covers) {
     if (_runs.empty()) _coverSets.clear();
     std::vector<engine::ui::Cover> set;
     for (const engine::ui::Cover& cover : covers) {
-        if (cover.strength > 0 && set.size() < kMostCovers) set.push_back(cover);
+        if (cover.strength > 0) set.push_back(cover);
     }
     _covers = SetOf(std::move(set));
 }
@@ -117,7 +117,7 @@ int QuadBatch::CoversReaching(const engine::Rect& pixels) {
     if (_covers == kNoCovers) return kNoCovers;
     std::vector<engine::ui::Cover> reaching;
     for (const engine::ui::Cover& cover : _coverSets[_covers]) {
-        if (cover.Reach().Overlaps(pixels)) reaching.push_back(cover);
+        if (reaching.size() < kMostCovers && cover.Reach().Overlaps(pixels)) reaching.push_back(cover);
     }
     return reaching.empty() ? kNoCovers : SetOf(std::move(reaching));
 }
@@ -140,13 +140,14 @@ void QuadBatch::LoadCovers(const gl::Program& program, int set) const {
     const std::vector<engine::ui::Cover>& covers = set < std::ssize(_coverSets) ? _coverSets[set] : kNone;
     std::array<engine::Vec4, kMostCovers> areas{};
     std::array<engine::Vec2, kMostCovers> shades{};
-    for (size_t i = 0; i < covers.size(); ++i) {
+    const size_t count = std::min(covers.size(), kMostCovers);
+    for (size_t i = 0; i < count; ++i) {
         const engine::ui::Cover& cover = covers[i];
         areas[i] = {cover.area.min, cover.area.max};
         shades[i] = {1 / std::max(cover.feather, 1.f), engine::Clamp01(cover.strength)};
     }
     program.Use();
-    glUniform1i(program.Location("coverCount"), static_cast<int>(covers.size()));
+    glUniform1i(program.Location("coverCount"), static_cast<int>(count));
     glUniform4fv(program.Location("coverAreas"), kMostCovers, &areas[0].x);
     glUniform2fv(program.Location("coverShades"), kMostCovers, &shades[0].x);
 }

@@ -39,7 +39,7 @@ public:
         engine::Vec2 uv;
     };
 
-    /// More are left out.
+    /// The most that a quad fades under; of more that reach it, the first are kept.
     static constexpr size_t kMostCovers = 16;
 
     QuadBatch();

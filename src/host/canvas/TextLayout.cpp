@@ -132,4 +132,15 @@ TextLayout LayOutText(const ui::TextLook& look, Vec2 box, Typeface& typeface) {
     return layout;
 }
 
+std::optional<engine::Rect> InkOf(const TextLayout& layout, float outline) {
+    if (layout.letters.empty()) return std::nullopt;
+    engine::Rect ink{engine::Vec2(INFINITY), engine::Vec2(-INFINITY)};
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const engine::Rect& glyph = letter.glyph->ink;
+        ink.min = glm::min(ink.min, letter.pen + (glyph.min - outline) * layout.size);
+        ink.max = glm::max(ink.max, letter.pen + (glyph.max + outline) * layout.size);
+    }
+    return ink;
+}
+
 }  // namespace host

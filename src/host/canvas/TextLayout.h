@@ -22,4 +22,8 @@ struct TextLayout {
 
 TextLayout LayOutText(const engine::ui::TextLook& look, engine::Vec2 box, Typeface& typeface);
 
+/// Around the letters, thickened by an outline of that share of the em, from the box's bottom left; none without
+/// letters.
+std::optional<engine::Rect> InkOf(const TextLayout& layout, float outline);
+
 }  // namespace host

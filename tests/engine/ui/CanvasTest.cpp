@@ -99,6 +99,42 @@ TEST_F(UiCanvas, OfCanvasesThatGiveWayTheOneByTheFocusHidesThoseThatItOverlaps) 
     EXPECT_THAT(drawn, ElementsAre("far quiz", "sign", "quiz", "by the focus"));
 }
 
+TEST_F(UiCanvas, ASignIsCutOnlyWhereTheLinesOfACardBeforeItDraw) {
+    Camera& camera = Object::Create("camera").Add<Camera>();
+    // A card of eight units by four, 20 units off: a long line over a short one, which leaves its lower corners empty.
+    Object& card = Object::Create("card", {0, 0, 20});
+    card.Add<Canvas>(CanvasSettings{.mode = CanvasMode::World, .faceCamera = true});
+    Child(card, {.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}, .sizeDelta = {}})
+        .Add<Text>(TextLook{.text = "A long line of a name"});
+    Child(card, {.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .sizeDelta = {}}).Add<Text>(TextLook{.text = "Lv 1"});
+    // Twice as far, so half as large on the screen: one behind the short line, one behind the empty corner.
+    const CanvasSettings sign{.mode = CanvasMode::World, .size = {100, 50}};
+    Lettered("behind the short line", sign, {0, -2, 40});
+    Lettered("behind the corner", sign, {5.4f, -2.4f, 40});
+
+    const auto coversOf = [](const DrawList& list, const std::string& text) {
+        for (const DrawLayer& layer : list.layers) {
+            if (list.items[layer.first].text->text == text) return layer.covers;
+        }
+        return std::vector<Cover>{};
+    };
+    const auto pixel = [&camera](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
+    DrawList list;
+    BuildDrawList(list);
+    const std::vector<Cover> line = coversOf(list, "behind the short line");
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_TRUE(line[0].area.Contains(pixel({0, -1, 20})));
+    EXPECT_FALSE(line[0].Reach().Contains(pixel({2.7f, -1.2f, 20})));
+    EXPECT_THAT(coversOf(list, "behind the corner"), testing::IsEmpty());
+
+    // Measured letters take the place of the estimate: here every line draws in its left half.
+    BuildDrawList(list, [](const DrawItem& item) -> std::optional<Rect> {
+        return Rect{item.rect.min, {item.rect.Centre().x, item.rect.max.y}};
+    });
+    ASSERT_EQ(coversOf(list, "behind the short line").size(), 1u);
+    EXPECT_LT(coversOf(list, "behind the short line")[0].area.max.x, pixel({0, 0, 20}).x + 1);
+}
+
 TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries) {
     Camera& camera = Object::Create("camera").Add<Camera>();
     camera.focus = Vec3(0, 0, 30);

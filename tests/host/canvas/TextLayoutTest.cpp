@@ -13,14 +13,7 @@ class TextLayoutTest : public testing::Test {
 protected:
     TextLayout LayOut(const ui::TextLook& look, Vec2 box) { return host::LayOutText(look, box, typeface); }
 
-    static Rect InkOf(const TextLayout& layout) {
-        Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const TextLayout::Letter& letter : layout.letters) {
-            ink.min = glm::min(ink.min, letter.pen + letter.glyph->ink.min * layout.size);
-            ink.max = glm::max(ink.max, letter.pen + letter.glyph->ink.max * layout.size);
-        }
-        return ink;
-    }
+    static Rect InkOf(const TextLayout& layout) { return host::InkOf(layout, 0).value(); }
 
     host::Typeface typeface{host::TypefaceFile()};
 };
