@@ -33,12 +33,10 @@ int PageOutMappedFile(std::string_view name) {
     for (std::string line; std::getline(maps, line);) {
         uintptr_t begin = 0, end = 0;
         char permissions[5] = {};
-        unsigned long offset = 0;
-        unsigned device = 0, minor = 0;
         unsigned long inode = 0;
         int pathAt = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %x:%x %lu %n", &begin, &end, permissions, &offset, &device,
-                        &minor, &inode, &pathAt) < 7 ||
+        // Address range, permissions, offset, device, inode and path; the inode is 0 for memory of no file.
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %lu %n", &begin, &end, permissions, &inode, &pathAt) < 4 ||
             inode == 0 || std::string_view(line).substr(pathAt).find(name) == std::string_view::npos) {
             continue;
         }
