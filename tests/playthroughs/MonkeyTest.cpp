@@ -1,5 +1,7 @@
 #include "harness/Monkey.h"
 
+#include <limits>
+
 #include "support/Effort.h"
 #include "support/GameTest.h"
 
@@ -24,6 +26,19 @@ INSTANTIATE_TEST_SUITE_P(Every, MonkeyTest,
                                          GameMode::FindTheBrainrot1, GameMode::FindTheBrainrot2,
                                          GameMode::FindTheBrainrot3),
                          [](const auto& test) { return test.param ? ToString(*test.param) : "Home"; });
+
+using Riches = GameTest;
+
+// The monkey keeps a digest of what it saw, in which a spoiled save's coins must not overflow.
+TEST_F(Riches, AMonkeyPlaysOnWithTheMostCoinsThereCanBe) {
+    ReachHome();
+    LoadScene(ToString(GameMode::DontWakeBrainrot));
+    Step();
+    AddCoins(std::numeric_limits<int64_t>::max());
+    Step();
+    ASSERT_EQ(Coins(), std::numeric_limits<int64_t>::max());
+    Monkey(*this, 2, GameMode::DontWakeBrainrot).Play(5);
+}
 
 using Replay = FaultCheckedTest;
 

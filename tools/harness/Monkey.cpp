@@ -169,7 +169,8 @@ void Monkey::CheckTheGame() {
     const Vec3 place = player->Position();
     if (!(_map.DistanceTo(place) == 0)) fail(fmt::format("the player is at {}, {}, {}", place.x, place.y, place.z));
     for (int axis = 0; axis < 3; ++axis) _digest = _digest * 1'000'003 + std::bit_cast<uint32_t>(place[axis]);
-    _digest += Coins() + Time::Frame();
+    // Unsigned, since a spoiled save may hold the most coins there can be.
+    _digest += static_cast<uint64_t>(Coins()) + static_cast<uint64_t>(Time::Frame());
 }
 
 }  // namespace harness
