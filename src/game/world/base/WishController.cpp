@@ -47,11 +47,13 @@ void WishController::Start() {
 }
 
 void WishController::MakePrize(bool again) {
+    // Kept under the well's own variant, which a variant with no table of its own serves from the normal one.
+    const BrainRootSource variant = SourceOf(_typeWish);
     std::istringstream kept(Preferences::GetString(KeptPrizeKey(_typeWish)));
     int source = 0, id = 0, level = 0;
     const BrainRootConfig* config = nullptr;
-    if (again && kept >> source >> id >> level && source == static_cast<int>(SourceOf(_typeWish))) {
-        config = ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfig(SourceOf(_typeWish), id);
+    if (again && kept >> source >> id >> level && source == static_cast<int>(variant)) {
+        config = ServiceLocator::Resolve<BrainRootDataController>().GetBrainRootConfig(variant, id);
     }
     if (config && level >= 1 && level <= kHighestRolledLevel) {
         PlacePrize(*config, level);
@@ -61,7 +63,7 @@ void WishController::MakePrize(bool again) {
     if (!_prize) return WishProgress().ResetProcessWish(_typeWish);  // The variant has no brainrots to give.
     const BrainRootConfig& made = _prize->Config();
     Preferences::SetString(KeptPrizeKey(_typeWish),
-                           fmt::format("{} {} {}", static_cast<int>(made.Source), made.ID, _prize->Level));
+                           fmt::format("{} {} {}", static_cast<int>(variant), made.ID, _prize->Level));
     ActiveUi(false);
 }
 
