@@ -15,6 +15,9 @@ namespace {
 
 using namespace engine;
 
+/// What is solid is handed to the shading threads in parts of this many triangles, the first one smaller, so that they
+/// start soon.
+constexpr int kTrianglesFirstFlushed = 2000;
 constexpr int kTrianglesPerFlush = 10000;
 
 bool DrawsInSoftware() {
@@ -114,9 +117,7 @@ void WorldPainter::PaintContents(const DrawList& list) {
 
     StartOpaque(true);
     if (_skyFloor) PaintGround(list);
-    // Floors and walls are many pixels and few vertices, so they are shaded while the rest is being transformed.
-    PaintSolid(list, kWideSurfaces);
-    PaintSolid(list, std::array{Surface::Plain});
+    PaintSolid(list);
     glDisable(GL_CULL_FACE);
 
     glDepthMask(GL_FALSE);
@@ -129,24 +130,30 @@ void WorldPainter::PaintContents(const DrawList& list) {
     if (_inSoftware) glFlush();
 }
 
-void WorldPainter::PaintSolid(const DrawList& list, std::span<const Surface> surfaces) {
-    int flushedAt = stats.triangles;
-    for (const Surface surface : surfaces) {
-        for (const MeshDraw& draw : list.meshes) {
-            if (draw.material.tint.a < 1 || ((draw.backdrop || draw.onGround) && _groundPainted)) continue;
-            // What is in the way has a hole of transparent samples, which spare what lies behind it, and what fades
-            // covers a share of them.
-            const bool covering = IsCovering(draw);
-            if (covering) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-            PaintSurface(list, draw, surface);
-            if (covering) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-            if (_inSoftware && stats.triangles - flushedAt > kTrianglesPerFlush) {
-                glFlush();
-                flushedAt = stats.triangles;
-            }
+void WorldPainter::PaintSolid(const DrawList& list) {
+    int flushedAt = stats.triangles, part = kTrianglesFirstFlushed;
+    // Nearest first, each draw with all its surfaces, so that as much as can be is hidden by what has been painted:
+    // a sample that fails the depth test costs less than one that is written.
+    for (const MeshDraw& draw : list.meshes) {
+        if (draw.material.tint.a < 1 || ((draw.backdrop || draw.onGround) && _groundPainted)) continue;
+        // What is in the way has a hole of transparent samples, which spare what lies behind it, and what fades
+        // covers a share of them.
+        const bool covering = IsCovering(draw);
+        if (covering) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        PaintShapes(list, draw);
+        if (covering) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        if (_inSoftware && stats.triangles - flushedAt > part) {
+            glFlush();
+            flushedAt = stats.triangles;
+            part = kTrianglesPerFlush;
         }
     }
     if (_inSoftware && stats.triangles > flushedAt) glFlush();
+}
+
+void WorldPainter::PaintShapes(const DrawList& list, const MeshDraw& draw) {
+    for (const Surface surface : kWideSurfaces) PaintSurface(list, draw, surface);
+    PaintSurface(list, draw, Surface::Plain);
 }
 
 void WorldPainter::PaintGround(const DrawList& list) {
@@ -155,8 +162,7 @@ void WorldPainter::PaintGround(const DrawList& list) {
     glDepthFunc(GL_ALWAYS);
     for (const MeshDraw& draw : list.meshes) {
         if (!draw.backdrop) continue;
-        for (const Surface surface : kWideSurfaces) PaintSurface(list, draw, surface);
-        PaintSurface(list, draw, Surface::Plain);
+        PaintShapes(list, draw);
         painted = true;
     }
     // Then what it is laid round, farthest first, so that each covers what lies beyond it.
@@ -165,10 +171,7 @@ void WorldPainter::PaintGround(const DrawList& list) {
         if (draw.onGround && painted) standing.push_back(&draw);
     }
     std::ranges::stable_sort(standing, std::greater(), &MeshDraw::distance);
-    for (const MeshDraw* draw : standing) {
-        for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
-        PaintSurface(list, *draw, Surface::Plain);
-    }
+    for (const MeshDraw* draw : standing) PaintShapes(list, *draw);
     glDepthFunc(GL_LEQUAL);
     _groundPainted = painted;
     if (painted) return;
@@ -186,10 +189,7 @@ void WorldPainter::PaintGround(const DrawList& list) {
 void WorldPainter::PaintBlended(const DrawList& list) {
     glEnable(GL_CULL_FACE);
     for (auto draw = list.meshes.rbegin(); draw != list.meshes.rend(); ++draw) {
-        if (draw->material.tint.a < 1) {
-            for (const Surface surface : kWideSurfaces) PaintSurface(list, *draw, surface);
-            PaintSurface(list, *draw, Surface::Plain);
-        }
+        if (draw->material.tint.a < 1) PaintShapes(list, *draw);
         PaintSurface(list, *draw, Surface::SeeThrough);
     }
     glDisable(GL_CULL_FACE);

@@ -33,7 +33,10 @@ private:
     std::span<const uint32_t> IndicesOf(const engine::MeshDraw& draw, engine::Surface surface);
     /// The scene's ground, painted over what lay below `_skyFloor` before.
     void PaintGround(const engine::DrawList& list);
-    void PaintSolid(const engine::DrawList& list, std::span<const engine::Surface> surfaces);
+    /// What is opaque but the ground, and what is laid round it once that has been painted.
+    void PaintSolid(const engine::DrawList& list);
+    /// Each of a draw's surfaces but the one seen through: its floors and walls first, then the rest.
+    void PaintShapes(const engine::DrawList& list, const engine::MeshDraw& draw);
     void PaintBlended(const engine::DrawList& list);
     void PaintSurface(const engine::DrawList& list, const engine::MeshDraw& draw, engine::Surface surface);
     /// Paints every sample within the scissor box, in place of clearing.
