@@ -152,6 +152,14 @@ void CutSignsBehindCards(DrawList& list, std::span<const Placed> signs, std::spa
 
 }  // namespace
 
+float Cover::LeavesWhole(const Rect& pixels, float shareGone) const {
+    const Vec2 shared = glm::max(glm::min(area.max, pixels.max) - glm::max(area.min, pixels.min), 0.f);
+    const Vec2 size = pixels.Size();
+    if (size.x <= 0 || size.y <= 0) return 1;
+    const float t = Clamp01(shared.x * shared.y / (size.x * size.y) / shareGone);
+    return 1 - strength * t * t * (3 - 2 * t);
+}
+
 void BuildDrawList(DrawList& list, const TextInk& textInk) {
     list.layers.clear();
     list.items.clear();

@@ -71,6 +71,9 @@ struct Cover {
     Rect Reach(float featherShare = 1) const {
         return {area.min - feather * featherShare, area.max + feather * featherShare};
     }
+    /// What it leaves of something over `pixels` that fades as a whole, and is gone once `shareGone` of it lies under
+    /// the area.
+    float LeavesWhole(const Rect& pixels, float shareGone) const;
 };
 
 /// One canvas. A screen layer's space is pixels from the bottom left; a world layer's is the z = 0 plane of `toWorld`.
@@ -81,7 +84,7 @@ struct DrawLayer {
     size_t first = 0;  ///< Its items, back to front.
     size_t count = 0;
     /// Besides the list's, for a world canvas that does not give way: the cards facing the camera that stand before
-    /// it, so that their letters are never drawn over its own.
+    /// it, so that their letters are never drawn over its own. A word of its own that they cut into goes as a whole.
     std::vector<Cover> covers;
 };
 

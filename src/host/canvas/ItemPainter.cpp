@@ -18,9 +18,16 @@ constexpr float kPixelsWorthADrawCall = 300 * 300;
 constexpr float kOutlineDrop = 0.25f;
 /// Drawings in the world are not rasterised any finer as the camera closes in.
 constexpr float kFinestWorldPixelsPerUnit = 2;
+/// A sign's word is gone once this share of it lies under a card's line or picture before it: what was left of it would
+/// read as part of the card's letters. Beside them, it is only cut where they draw.
+constexpr float kWordCutAway = 0.04f;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+Vec2 ToPixels(Vec4 clip) {
+    return (Vec2(clip) / clip.w + 1.f) * App().screenSize / 2.f;
 }
 
 Vec2 PointOf(const Rect& rect, Vec2 share) {
@@ -37,6 +44,7 @@ ItemPainter::ItemPainter(QuadBatch& batch, Pictures& pictures, const ui::DrawLay
     : _batch(batch),
       _pictures(pictures),
       _item(item),
+      _cardsBefore(layer.inWorld ? std::span<const ui::Cover>(layer.covers) : std::span<const ui::Cover>()),
       _state{.depthTested = layer.depthTested},
       _origin(layerToClip * Vec4(item.placement.origin, 0, 1)),
       _xAxis(layerToClip * Vec4(item.placement.x, 0, 0)),
@@ -50,13 +58,12 @@ ItemPainter::ItemPainter(QuadBatch& batch, Pictures& pictures, const ui::DrawLay
 
 void ItemPainter::MeasureOnScreen() {
     const Vec2 screen = App().screenSize;
-    const auto toPixels = [&](Vec4 clip) { return (Vec2(clip) / clip.w + 1.f) * screen / 2.f; };
     Rect covered{Vec2(INFINITY), Vec2(-INFINITY)};
     int behind = 0;
     for (const Vec2 corner : CornersOf(_item.rect)) {
         const Vec4 clip = ToClip(corner);
         behind += clip.w <= 0;
-        covered = {glm::min(covered.min, toPixels(clip)), glm::max(covered.max, toPixels(clip))};
+        covered = {glm::min(covered.min, ToPixels(clip)), glm::max(covered.max, ToPixels(clip))};
     }
     _onScreen = covered;
     if (behind > 0) {
@@ -68,13 +75,23 @@ void ItemPainter::MeasureOnScreen() {
     }
 
     const Vec4 middle = ToClip(_item.rect.Centre());
-    _pixelsPerUnit = std::sqrt(Length(toPixels(middle + _xAxis) - toPixels(middle)) *
-                               Length(toPixels(middle + _yAxis) - toPixels(middle)));
+    _pixelsPerUnit = std::sqrt(Length(ToPixels(middle + _xAxis) - ToPixels(middle)) *
+                               Length(ToPixels(middle + _yAxis) - ToPixels(middle)));
     _inSight = _pixelsPerUnit > 0 && covered.Overlaps({{0, 0}, screen});
     if (!_item.clip) return;
     const glm::ivec2 low = glm::round(_item.clip->min), high = glm::round(_item.clip->max);
     _state.scissor = {low, high - low};
     _inSight &= low.x < high.x && low.y < high.y && covered.Overlaps(*_item.clip);
+}
+
+std::optional<Rect> ItemPainter::PixelsOf(const Rect& area) const {
+    Rect pixels{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : CornersOf(area)) {
+        const Vec4 clip = ToClip(corner);
+        if (clip.w <= 0) return std::nullopt;
+        pixels = {glm::min(pixels.min, ToPixels(clip)), glm::max(pixels.max, ToPixels(clip))};
+    }
+    return pixels;
 }
 
 void ItemPainter::AddRect(const Rect& area, const TextureRegion& picture, const Rect& part,
@@ -130,16 +147,38 @@ void ItemPainter::PaintSliced(Vec2 drawingSize) {
 void ItemPainter::PaintText(const TextLayout& layout) {
     if (layout.size * _pixelsPerUnit < kSmallestEmPixels) return;
     const ui::TextLook& look = *_item.text;
+    const std::vector<float> wordsLeft = WordsLeft(layout);
     // All outlines go under all letters. They fade sooner, or they would darken the letters from behind.
     if (look.outline > 0) {
         const float fade = _item.color.a * _item.color.a;
         PaintLetters(layout, look.outline, {0, -look.outline * kOutlineDrop},
-                     look.outlineColor.WithAlpha(look.outlineColor.a * fade));
+                     look.outlineColor.WithAlpha(look.outlineColor.a * fade), wordsLeft);
     }
-    PaintLetters(layout, 0, {0, 0}, std::nullopt);
+    PaintLetters(layout, 0, {0, 0}, std::nullopt, wordsLeft);
 }
 
-void ItemPainter::PaintLetters(const TextLayout& layout, float thickness, Vec2 offset, std::optional<Color> color) {
+std::vector<float> ItemPainter::WordsLeft(const TextLayout& layout) const {
+    if (_cardsBefore.empty()) return {};
+    std::vector<Rect> words;
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (letter.word >= words.size()) words.resize(letter.word + 1, {Vec2(INFINITY), Vec2(-INFINITY)});
+        const Rect& ink = letter.glyph->ink;
+        Rect& word = words[letter.word];
+        word = {glm::min(word.min, letter.pen + ink.min * layout.size),
+                glm::max(word.max, letter.pen + ink.max * layout.size)};
+    }
+    std::vector<float> left(words.size(), 1.f);
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].min.x > words[i].max.x) continue;
+        const std::optional<Rect> pixels = PixelsOf({_item.rect.min + words[i].min, _item.rect.min + words[i].max});
+        if (!pixels) continue;
+        for (const ui::Cover& cover : _cardsBefore) left[i] *= cover.LeavesWhole(*pixels, kWordCutAway);
+    }
+    return left;
+}
+
+void ItemPainter::PaintLetters(const TextLayout& layout, float thickness, Vec2 offset, std::optional<Color> color,
+                               std::span<const float> wordsLeft) {
     // The edge fades over one pixel, and has to end where the field does.
     const float halfPixel = std::min(0.5f / (layout.size * _pixelsPerUnit), Typeface::kSpread / 2);
     const float reach = std::min(thickness + halfPixel, Typeface::kSpread);
@@ -152,6 +191,11 @@ void ItemPainter::PaintLetters(const TextLayout& layout, float thickness, Vec2 o
         const Vec2 pen = _item.rect.min + letter.pen + offset * layout.size;
         const Vec2 margin = unused / (ink.Size() + 2 * Typeface::kSpread);
         paint.color = color.value_or(letter.color ? *letter.color * kWhite.WithAlpha(_item.color.a) : _item.color);
+        if (!wordsLeft.empty()) {
+            const float left = wordsLeft[letter.word];
+            paint.color.a *= thickness > 0 ? left * left : left;
+            if (paint.color.a < kFaintestAlpha) continue;
+        }
         AddRect({pen + (ink.min - reach) * layout.size, pen + (ink.max + reach) * layout.size},
                 _pictures.Get(*letter.glyph), {margin, 1.f - margin}, paint);
     }

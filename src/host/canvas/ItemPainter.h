@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/ui/DrawList.h"
 #include "host/canvas/QuadBatch.h"
 
@@ -27,13 +30,19 @@ private:
     void AddRect(const engine::Rect& area, const TextureRegion& picture, const engine::Rect& part,
                  const QuadBatch::Paint& paint);
     void PaintSliced(engine::Vec2 drawingSize);
+    /// The pixels that a rectangle of the item's covers; none when part of it lies beside or behind the camera.
+    std::optional<engine::Rect> PixelsOf(const engine::Rect& area) const;
+    /// What the cards before a sign leave of each of its words, by the word's number; empty when nothing stands before
+    /// it. A word fades as a whole, so that no half of one is left beside a card's letters as if it were theirs.
+    std::vector<float> WordsLeft(const TextLayout& layout) const;
     /// Draws the letters thickened by `thickness` ems; without `color`, each in its own.
     void PaintLetters(const TextLayout& layout, float thickness, engine::Vec2 offset,
-                      std::optional<engine::Color> color);
+                      std::optional<engine::Color> color, std::span<const float> wordsLeft);
 
     QuadBatch& _batch;
     Pictures& _pictures;
     const engine::ui::DrawItem& _item;
+    std::span<const engine::ui::Cover> _cardsBefore;  ///< Of a sign in the world.
     QuadBatch::State _state;
     engine::Vec4 _origin, _xAxis, _yAxis;  ///< The item's plane in clip space.
     engine::Rect _onScreen;                ///< The pixels that it may cover.

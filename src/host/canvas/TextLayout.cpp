@@ -120,14 +120,17 @@ TextLayout LayOutText(const ui::TextLook& look, Vec2 box, Typeface& typeface) {
     const float alignment = static_cast<int>(look.align) / 2.f;
     const Vec2 room = box / size;
     Vec2 pen{0, room.y - (room.y - height) / 2 - firstBaseline};
+    size_t word = 0;
     for (const TextLine& line : lines) {
         pen.x = look.outline + (room.x - 2 * look.outline - line.width) * alignment;
         for (const MeasuredLetter& letter : line.letters) {
             const Glyph& glyph = typeface.GlyphOf(letter.code);
-            if (!glyph.field.pixels.empty()) layout.letters.push_back({&glyph, pen * size, letter.color});
+            if (!glyph.field.pixels.empty()) layout.letters.push_back({&glyph, pen * size, letter.color, word});
+            word += letter.code == ' ';
             pen.x += letter.advance;
         }
         pen.y -= kLineHeight;
+        ++word;
     }
     return layout;
 }

@@ -13,6 +13,7 @@ struct TextLayout {
         const Glyph* glyph = nullptr;
         engine::Vec2 pen{};                  ///< In canvas units from the box's bottom left.
         std::optional<engine::Color> color;  ///< From a tag.
+        size_t word = 0;                     ///< Counting from the text's first, across its lines.
     };
 
     float size = 0;  ///< Of the em, after shrinking.

@@ -135,6 +135,27 @@ TEST_F(UiCanvas, ASignIsCutOnlyWhereTheLinesOfACardBeforeItDraw) {
     EXPECT_LT(coversOf(list, "behind the short line")[0].area.max.x, pixel({0, 0, 20}).x + 1);
 }
 
+TEST(UiCover, WhatFadesAsAWholeIsGoneOnceTheShareOfItUnderTheAreaIsReached) {
+    const Cover card{.area = {{0, 0}, {10, 10}}, .feather = 4, .strength = 1};
+    const Cover faint{.area = card.area, .feather = 4, .strength = 0.4f};
+    const struct {
+        Rect pixels;
+        float left;
+    } cases[] = {
+        {{{12, 0}, {40, 10}}, 1},      // beside it, however near
+        {{{9, 0}, {109, 10}}, 0.84f},  // 1 per cent under it
+        {{{8, 0}, {108, 10}}, 0.5f},   // half the share that takes it away
+        {{{6, 0}, {106, 10}}, 0},      // 4 per cent
+        {{{2, 2}, {4, 4}}, 0},         // all of it
+        {{{5, 5}, {5, 9}}, 1},         // nothing to fade
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.pixels.min.x << "," << each.pixels.min.y);
+        EXPECT_NEAR(card.LeavesWhole(each.pixels, 0.04f), each.left, 0.01f);
+    }
+    EXPECT_NEAR(faint.LeavesWhole({{2, 2}, {4, 4}}, 0.04f), 0.6f, 0.01f);
+}
+
 TEST_F(UiCanvas, ACanvasBeforeTheFollowedBodyIsSeenThroughButNotOneThatItCarries) {
     Camera& camera = Object::Create("camera").Add<Camera>();
     camera.focus = Vec3(0, 0, 30);

@@ -50,6 +50,20 @@ TEST_F(TextLayoutTest, AlignsItsInk) {
     EXPECT_NEAR(InkOf(LayOut({.text = "HOME", .align = ui::Align::Right}, box)).max.x, box.x, 14);
 }
 
+TEST_F(TextLayoutTest, NumbersItsWordsAcrossLines) {
+    const auto wordsOf = [&](const char* text, Vec2 box) {
+        std::vector<size_t> words;
+        for (const TextLayout::Letter& letter : LayOut({.text = text, .size = 40, .wrap = true}, box).letters) {
+            words.push_back(letter.word);
+        }
+        return words;
+    };
+    EXPECT_EQ(wordsOf("Go  on", {900, 90}), (std::vector<size_t>{0, 0, 2, 2}));
+    // Broken where the space was, and at a line break.
+    EXPECT_EQ(wordsOf("Ab cd", {90, 200}), (std::vector<size_t>{0, 0, 1, 1}));
+    EXPECT_EQ(wordsOf("Ab\ncd e", {900, 200}), (std::vector<size_t>{0, 0, 1, 1, 2}));
+}
+
 TEST_F(TextLayoutTest, ColourTagsNestAndAnythingElseIsText) {
     const TextLayout layout =
         LayOut({.text = "a<color=#ff0000>b<color=#00ff00>c</color>d</color></color>e"}, {900, 90});
