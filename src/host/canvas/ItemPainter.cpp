@@ -159,17 +159,9 @@ void ItemPainter::PaintText(const TextLayout& layout) {
 
 std::vector<float> ItemPainter::WordsLeft(const TextLayout& layout) const {
     if (_cardsBefore.empty()) return {};
-    std::vector<Rect> words;
-    for (const TextLayout::Letter& letter : layout.letters) {
-        if (letter.word >= words.size()) words.resize(letter.word + 1, {Vec2(INFINITY), Vec2(-INFINITY)});
-        const Rect& ink = letter.glyph->ink;
-        Rect& word = words[letter.word];
-        word = {glm::min(word.min, letter.pen + ink.min * layout.size),
-                glm::max(word.max, letter.pen + ink.max * layout.size)};
-    }
+    const std::vector<Rect> words = WordInks(layout);
     std::vector<float> left(words.size(), 1.f);
     for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i].min.x > words[i].max.x) continue;
         const std::optional<Rect> pixels = PixelsOf({_item.rect.min + words[i].min, _item.rect.min + words[i].max});
         if (!pixels) continue;
         for (const ui::Cover& cover : _cardsBefore) left[i] *= cover.LeavesWhole(*pixels, kWordCutAway);

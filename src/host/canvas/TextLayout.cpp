@@ -135,15 +135,35 @@ TextLayout LayOutText(const ui::TextLook& look, Vec2 box, Typeface& typeface) {
     return layout;
 }
 
+namespace {
+
+const engine::Rect kNoInk{engine::Vec2(INFINITY), engine::Vec2(-INFINITY)};
+
+void AddInk(engine::Rect& ink, const TextLayout::Letter& letter, float size, float outline) {
+    const engine::Rect& glyph = letter.glyph->ink;
+    ink.min = glm::min(ink.min, letter.pen + (glyph.min - outline) * size);
+    ink.max = glm::max(ink.max, letter.pen + (glyph.max + outline) * size);
+}
+
+}  // namespace
+
 std::optional<engine::Rect> InkOf(const TextLayout& layout, float outline) {
     if (layout.letters.empty()) return std::nullopt;
-    engine::Rect ink{engine::Vec2(INFINITY), engine::Vec2(-INFINITY)};
-    for (const TextLayout::Letter& letter : layout.letters) {
-        const engine::Rect& glyph = letter.glyph->ink;
-        ink.min = glm::min(ink.min, letter.pen + (glyph.min - outline) * layout.size);
-        ink.max = glm::max(ink.max, letter.pen + (glyph.max + outline) * layout.size);
-    }
+    engine::Rect ink = kNoInk;
+    for (const TextLayout::Letter& letter : layout.letters) AddInk(ink, letter, layout.size, outline);
     return ink;
+}
+
+std::vector<engine::Rect> WordInks(const TextLayout& layout) {
+    std::vector<engine::Rect> words;
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (letter.word >= words.size()) words.resize(letter.word + 1, kNoInk);
+        AddInk(words[letter.word], letter, layout.size, 0);
+    }
+    for (engine::Rect& word : words) {
+        if (word.min.x > word.max.x) word = {};
+    }
+    return words;
 }
 
 }  // namespace host

@@ -26,5 +26,7 @@ TextLayout LayOutText(const engine::ui::TextLook& look, engine::Vec2 box, Typefa
 /// Around the letters, thickened by an outline of that share of the em, from the box's bottom left; none without
 /// letters.
 std::optional<engine::Rect> InkOf(const TextLayout& layout, float outline);
+/// Around the letters of each word, by its number, from the box's bottom left; empty where a number has no letters.
+std::vector<engine::Rect> WordInks(const TextLayout& layout);
 
 }  // namespace host

@@ -62,6 +62,13 @@ TEST_F(TextLayoutTest, NumbersItsWordsAcrossLines) {
     // Broken where the space was, and at a line break.
     EXPECT_EQ(wordsOf("Ab cd", {90, 200}), (std::vector<size_t>{0, 0, 1, 1}));
     EXPECT_EQ(wordsOf("Ab\ncd e", {900, 200}), (std::vector<size_t>{0, 0, 1, 1, 2}));
+
+    // Each word's ink holds its own letters only; a number without letters has none.
+    const std::vector<Rect> inks = host::WordInks(LayOut({.text = "Go  on\nup"}, {900, 200}));
+    ASSERT_EQ(inks.size(), 4u);
+    EXPECT_LT(inks[0].max.x, inks[2].min.x);
+    EXPECT_EQ(inks[1].Size(), Vec2(0));
+    EXPECT_LT(inks[3].max.y, inks[2].min.y);
 }
 
 TEST_F(TextLayoutTest, ColourTagsNestAndAnythingElseIsText) {
