@@ -245,7 +245,11 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          {GameMode::FindTheBrainrot1, {-228, 0.4f, -210}, {180, 10}},
          // Under a wagon's hood, backed against the canyon's wall, the same; and inside the handle of Candy Peaks' mug.
          {GameMode::FindTheBrainrot2, {-144, 4.4f, 120}, {270, 10}},
-         {GameMode::FindTheBrainrot3, {115, 6.2f, 110}, {270, 15}}},
+         {GameMode::FindTheBrainrot3, {115, 6.2f, 110}, {270, 15}},
+         // Backed onto the Sugar Vault's door, or onto the end of its keypad's stand, it once looked down from over
+         // the player's head.
+         {GameMode::FindTheBrainrot3, {-36.5f, 0, 106.7f}, {90, 10}},
+         {GameMode::FindTheBrainrot3, {-38.4f, 0, 124}, {0, 10}}},
         1.5f, farOut);
 }
 

@@ -86,11 +86,14 @@ void AddKeypadKey(PasswordMachine& machine, KeypadKey type, Vec3 position) {
 
 Object& AddVaultDoor(const Vault& vault) {
     MapBuilder door(Object::Create("VaultDoor", vault.door).SetYaw(vault.yaw));
+    // As the vault's walls: whoever backs onto it is looked at from inside, through it, not from over their head.
+    door.scenery.seenThroughInSight = true;
     const Vec2 size = vault.doorSize;
     const Vec3 middle{0, size.y / 2, 0};
     const float wheel = std::min(size.x, size.y) * 0.7f;
     door.Solid(
-        {.position = middle, .size = {size, 1.2f}, .color = kSteel, .pattern = Pattern::Tiles, .patternSize = 2.5f});
+            {.position = middle, .size = {size, 1.2f}, .color = kSteel, .pattern = Pattern::Tiles, .patternSize = 2.5f})
+        .tag = game::tags::kSeenThrough;
     door.Decor({Form::Cylinder, middle, {wheel, 1.8f, wheel}, kit::kYellow, {90, 0, 0}});
     door.scenery.AddModel("props/padlock", {.position = middle + Vec3(0, -2, 1.2f), .tint = kit::kRed});
     return door.root;
@@ -120,6 +123,8 @@ void FindKit::Conveyor(Vec3 from, Vec3 to) {
 void FindKit::Keypad(const Vault& vault) {
     // Turned to face away, so that its x runs to the right of whoever reads it.
     MapBuilder stand(Object::Create("Keypad", vault.keypad).SetYaw(vault.yaw + 180));
+    // Seen through while it stands in the way, so that whoever backs onto it is not looked at from over their head.
+    stand.scenery.seenThroughInSight = true;
     // The keys stand at the height of a reader's head, so that the one who types is not in front of them.
     constexpr float kLift = 3.5f;
     constexpr Vec3 kStandSize{8.2f, 11 + kLift, 1.4f};
@@ -142,7 +147,9 @@ void FindKit::Keypad(const Vault& vault) {
 
     auto& machine = stand.root.Add<PasswordMachine>();
     machine.correctPassword = vault.code;
-    machine.displayText = AddLettering(stand.root, "displayText", {0, 9.6f + kLift, -0.75f}, {6.4f, 2}, "");
+    for (const auto& piece : stand.root.GetAllInChildren<Collider>()) piece->GetObject().tag = game::tags::kSeenThrough;
+    machine.displayText =
+        AddLettering(stand.root, "displayText", {0, 9.6f + kLift, -0.75f}, {6.4f, 2}, "", stand.LaysSeenThrough());
     machine.displayText->color = kit::kGreenText;
     machine.model = AddVaultDoor(vault);
 
