@@ -246,10 +246,13 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          // Under a wagon's hood, backed against the canyon's wall, the same; and inside the handle of Candy Peaks' mug.
          {GameMode::FindTheBrainrot2, {-144, 4.4f, 120}, {270, 10}},
          {GameMode::FindTheBrainrot3, {115, 6.2f, 110}, {270, 15}},
-         // Backed onto the Sugar Vault's door, or onto the end of its keypad's stand, it once looked down from over
-         // the player's head.
+         // Backed onto the Sugar Vault's door, the end of its keypad's stand, a clue sign's board, the hood over an
+         // end of Toy Town's belt or the wall of its big top, it once looked down from over the player's head.
          {GameMode::FindTheBrainrot3, {-36.5f, 0, 106.7f}, {90, 10}},
-         {GameMode::FindTheBrainrot3, {-38.4f, 0, 124}, {0, 10}}},
+         {GameMode::FindTheBrainrot3, {-38.4f, 0, 124}, {0, 10}},
+         {GameMode::FindTheBrainrot3, {-34.2f, 0, 51.4f}, {180, 10}},
+         {GameMode::FindTheBrainrot1, {-45, 0, -4}, {270, 10}},
+         {GameMode::FindTheBrainrot1, {-193.5f, 0, -209}, {90, 10}}},
         1.5f, farOut);
 }
 

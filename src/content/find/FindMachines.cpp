@@ -30,7 +30,9 @@ const Vec3 kKeySize{2.25f, 1.45f, 0.7f};
 /// signs, while it hides a player beside it.
 void AddBeltHood(MapBuilder& map, const Site& site, Color color, const char* sign) {
     map.Together([&] {
-        map.Solid(site.Place({.position = {0, 6, 0}, .size = {14, 12, 12}, .color = color}));
+        // Seen through, so the camera may look through it from beyond at a player backed onto it.
+        map.Solid(site.Place({.position = {0, 6, 0}, .size = {14, 12, 12}, .color = color})).tag =
+            game::tags::kSeenThrough;
         map.Decor(site.Place({.position = {0, 5, 6}, .size = {11, 10, 0.6f}, .color = kit::kYellow}));
         map.Decor(site.Place({.position = {0, 4.7f, 6.1f}, .size = {9, 9, 0.6f}, .color = kDarkSteel, .bevel = 0}));
         for (const float side : {-90.f, 90.f}) {
@@ -176,7 +178,9 @@ void FindKit::ClueSign(Vec3 position, float yaw, const std::string& text) {
         for (const float x : {-3.8f, 3.8f}) {
             _fittings.Solid(site.Place({.position = {x, 2, 0}, .size = {0.7f, 4, 0.6f}, .color = wood, .bevel = 0}));
         }
-        _fittings.Solid(site.Place({.position = {0, 6.2f, 0}, .size = {10, 5.6f, 0.7f}, .color = wood}));
+        // The camera may look through the board from beyond at a player backed onto it.
+        _fittings.Solid(site.Place({.position = {0, 6.2f, 0}, .size = {10, 5.6f, 0.7f}, .color = wood})).tag =
+            game::tags::kSeenThrough;
         _fittings.Decor(site.Place({.position = {0, 6.2f, 0.15f}, .size = {9.2f, 4.8f, 0.6f}, .color = kit::kPanel}));
     });
     Object& sign = Object::Create("ClueSign", position).SetYaw(yaw + 180);

@@ -23,9 +23,9 @@ public:
     void Box(const Site& site, Vec3 foot, Vec3 size, Shape look) { map.Solid(BoxShape(site, foot, size, look)); }
     void Box(const Site& site, Vec3 foot, Vec3 size, Color color) { Box(site, foot, size, Shape{.color = color}); }
     /// A box that the player walks beside or climbs, and a camera looks over, such as a hedge or a container: it is
-    /// seen through while it hides the player.
+    /// seen through while it hides the player, and looked through from beyond where it stands too high to look over.
     void LowWall(const Site& site, Vec3 foot, Vec3 size, Shape look) {
-        map.Solid(BoxShape(site, foot, size, look), true);
+        map.Solid(BoxShape(site, foot, size, look), true).tag = game::tags::kSeenThrough;
     }
     /// What `Box` builds, for building it elsewhere.
     static Shape BoxShape(const Site& site, Vec3 foot, Vec3 size, Shape look);

@@ -58,10 +58,16 @@ void AddBigWheel(Town& town, const Site& site) {
 void AddBigTop(Town& town, const Site& site) {
     constexpr float kRadius = 27, kWall = 17;
     constexpr int kPanels = 16;
-    for (int i = 1; i < kPanels; ++i) {
-        if (i == kPanels / 2) continue;
-        town.Box(site.Moved({}, 360.f * i / kPanels), {0, 0, kRadius}, {11, kWall, 1}, i % 2 ? kRed : kCream);
-    }
+    // Its walls are seen through together, as a building's are, and the camera may look through them from inside at
+    // a player backed onto them.
+    town.map.Together([&] {
+        for (int i = 1; i < kPanels; ++i) {
+            if (i == kPanels / 2) continue;
+            const Shape panel = FindMapBuilder::BoxShape(site.Moved({}, 360.f * i / kPanels), {0, 0, kRadius},
+                                                         {11, kWall, 1}, {.color = i % 2 ? kRed : kCream});
+            town.map.Solid(panel).tag = game::tags::kSeenThrough;
+        }
+    });
     // Its roof hides a player who climbs it from a camera that has risen.
     town.map.Together([&] {
         town.Drum(site.At(0, kWall, 0), 61, 6, kRed, 0.7f);
