@@ -252,7 +252,10 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          {GameMode::FindTheBrainrot3, {-38.4f, 0, 124}, {0, 10}},
          {GameMode::FindTheBrainrot3, {-34.2f, 0, 51.4f}, {180, 10}},
          {GameMode::FindTheBrainrot1, {-45, 0, -4}, {270, 10}},
-         {GameMode::FindTheBrainrot1, {-193.5f, 0, -209}, {90, 10}}},
+         {GameMode::FindTheBrainrot1, {-193.5f, 0, -209}, {90, 10}},
+         // Backed onto Dusty Canyon's wall, or into a corner of it, the same.
+         {GameMode::FindTheBrainrot2, {-172.8f, 0, -91.4f}, {90, 10}},
+         {GameMode::FindTheBrainrot2, {-173.4f, 0, -173.3f}, {90, 10}}},
         1.5f, farOut);
 }
 

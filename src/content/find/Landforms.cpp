@@ -38,15 +38,16 @@ Shape Butte::Prism(Shape look) const {
 
 void AddButte(MapBuilder& map, const Butte& butte, const Strata& strata) {
     // One no higher or no wider than this is a rock that the player walks round or climbs, and that hides them from
-    // a camera that looks over it: it is seen through meanwhile, as one thing, and like a rock prop it is looked
-    // through from beyond by a camera that has no room before it.
+    // a camera that looks over it: it is seen through meanwhile, as one thing.
     constexpr float kLowest = 12, kNarrowest = 6;
     const bool low = butte.height <= kLowest || butte.radius <= kNarrowest;
     // Every band, and the cap that juts out over them, hides a player at its foot or on a ledge below it from a
-    // camera that has risen over it, and is seen through meanwhile.
+    // camera that has risen over it, and is seen through meanwhile. Like a rock prop, any butte is looked through
+    // from beyond by a camera that has no room before it, so that a player backed onto a cliff, or into a corner of
+    // a canyon, is seen from behind rather than from over their head.
     const auto solid = [&](const Shape& shape) {
         Object& rock = map.Solid(shape, true);
-        if (low) rock.tag = game::tags::kSeenThrough;
+        rock.tag = game::tags::kSeenThrough;
     };
     const auto build = [&] {
         Random random = RandomAt(butte.foot);
