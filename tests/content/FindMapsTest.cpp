@@ -255,7 +255,10 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          {GameMode::FindTheBrainrot1, {-193.5f, 0, -209}, {90, 10}},
          // Backed onto Dusty Canyon's wall, or into a corner of it, the same.
          {GameMode::FindTheBrainrot2, {-172.8f, 0, -91.4f}, {90, 10}},
-         {GameMode::FindTheBrainrot2, {-173.4f, 0, -173.3f}, {90, 10}}},
+         {GameMode::FindTheBrainrot2, {-173.4f, 0, -173.3f}, {90, 10}},
+         // Backed onto the edge of Candy Peaks behind where a player starts, it once rose as far as it may, and
+         // still stood so near that it looked down on the top of the player's head.
+         {GameMode::FindTheBrainrot3, {-2.8f, 0, 171.3f}, {180, 10}}},
         1.5f, farOut);
 }
 

@@ -79,9 +79,13 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     }
     // Rather than come down near the player, it looks through a building, say.
     if (StandAt(pivot, _rotY, Past::SeenThrough).reach >= wanted) return {_rotY, Past::SeenThrough};
-    // Under a roof, say, the camera rises only as far as that takes it farther out.
-    if (bestReach >= kNearestInside) return {bestPitch, Past::Nothing};
-    if (StandAt(pivot, _rotY, Past::RoomWalls).reach >= kNearestInside) return {_rotY, Past::RoomWalls};
+    // Under a roof, say, the camera rises only as far as that takes it farther out. Where it would rise as far as it
+    // may and still stand nearer than it would beyond the wall of the room, as at the map's edge under a cliff, it
+    // looks over the wall from beyond instead, rather than down on the top of the player's head.
+    const float beyondWalls = StandAt(pivot, _rotY, Past::RoomWalls).reach;
+    const bool risenAsFarAsItMay = bestPitch >= maxY && bestReach + kReachSlack < beyondWalls;
+    if (bestReach >= kNearestInside && !risenAsFarAsItMay) return {bestPitch, Past::Nothing};
+    if (beyondWalls >= kNearestInside) return {_rotY, Past::RoomWalls};
     // Backed against what rises too high to look over and is no wall of the room, such as the side of a flight of
     // steps, or where what stands beyond the wall of the room leaves it too near, such as a ledge between the map's
     // edge and a block, it would stand in the player's head, where the figure fades away: it looks down on them from
