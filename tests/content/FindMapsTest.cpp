@@ -258,7 +258,14 @@ TEST_F(CameraTest, ItPassesWhatItCanRatherThanComeDownOnThePlayer) {
          {GameMode::FindTheBrainrot2, {-173.4f, 0, -173.3f}, {90, 10}},
          // Backed onto the edge of Candy Peaks behind where a player starts, it once rose as far as it may, and
          // still stood so near that it looked down on the top of the player's head.
-         {GameMode::FindTheBrainrot3, {-2.8f, 0, 171.3f}, {180, 10}}},
+         {GameMode::FindTheBrainrot3, {-2.8f, 0, 171.3f}, {180, 10}},
+         // Rather than rise far over the player's own pitch, looking down on the top of their head, it looks from
+         // beyond through what it can: in an alley between two bases, beside a giant mushroom, by a house of Toy
+         // Town and under a bank of Dusty Canyon's rock.
+         {GameMode::DontWakeBrainrot, {-27.6f, 4.9f, 86.2f}, {0, 10}},
+         {GameMode::DontWakeBrainrot, {-231.6f, 4.9f, -120}, {0, 10}},
+         {GameMode::FindTheBrainrot1, {-184, 0.4f, 111.5f}, {180, 10}},
+         {GameMode::FindTheBrainrot2, {-133.4f, 0, -140.9f}, {0, 10}}},
         1.5f, farOut);
 }
 

@@ -22,6 +22,10 @@ constexpr float kSteepest = 87;
 /// How far ahead of the player it looks when it looks down on them from straight over them, for each unit that it
 /// stands away.
 constexpr float kLookAhead = 0.3f;
+/// Degrees above the pitch that the player chose. Rising further to stand far enough out, it would look down on the top
+/// of their head; it looks through what is in the way from beyond instead, if it can, as through a house or a cliff.
+/// Over a hedge it still rises.
+constexpr float kLongestRise = 30;
 
 }  // namespace
 
@@ -69,6 +73,9 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
             for (int halving = 0; halving < kLiftHalvings; ++halving) {
                 const float middle = (low + high) / 2;
                 (roomy(middle) ? high : low) = middle;
+            }
+            if (high - _rotY > kLongestRise && StandAt(pivot, _rotY, Past::SeenThrough).reach >= wanted) {
+                return {_rotY, Past::SeenThrough};
             }
             return {high, Past::Nothing};
         }

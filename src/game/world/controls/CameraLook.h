@@ -7,7 +7,8 @@ namespace game {
 class FixedTouchField;
 
 /// A camera that circles a target, stays out of walls and looks just above the target. Where a wall would bring it
-/// nearer than `nearestInRoom`, it rises over the target instead, as far as `maxY`, until it stands that far away.
+/// nearer than `nearestInRoom`, it rises over the target instead, as far as `maxY`, until it stands that far away;
+/// where that takes a steep rise and the wall is seen through, it looks through the wall from beyond instead.
 class OrbitCamera : public Component {
 public:
     Ref<Object> target;
@@ -46,8 +47,8 @@ private:
     };
     /// Where the camera stands at this pitch, kept out of walls but for those that it may stand beyond.
     Stand StandAt(Vec3 pivot, float pitch, Past past) const;
-    /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room; or else `_rotY`,
-    /// beyond what is seen through, if that leaves it far enough out; or else the pitch at which it stands farthest
+    /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room, unless that is a
+    /// steep rise; or else `_rotY`, beyond what is seen through, if that leaves it far enough out; or else the pitch at which it stands farthest
     /// out, unless even that is too near, when it had better look over the walls of the room from beyond; or, where
     /// even that leaves it too near, the pitch as steep as it needs, to look down from over them.
     std::pair<float, Past> RoomyPitch(Vec3 pivot) const;
