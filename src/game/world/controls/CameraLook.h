@@ -48,9 +48,10 @@ private:
     /// Where the camera stands at this pitch, kept out of walls but for those that it may stand beyond.
     Stand StandAt(Vec3 pivot, float pitch, Past past) const;
     /// The pitch, no lower than `_rotY`, at which the camera stands far enough out inside the room, unless that is a
-    /// steep rise; or else `_rotY`, beyond what is seen through, if that leaves it far enough out; or else the pitch at which it stands farthest
-    /// out, unless even that is too near, when it had better look over the walls of the room from beyond; or, where
-    /// even that leaves it too near, the pitch as steep as it needs, to look down from over them.
+    /// steep rise; or else `_rotY`, beyond what is seen through, if that leaves it far enough out; or else the pitch at
+    /// which it stands farthest out, unless even that is too near, when it had better look over the walls of the room
+    /// from beyond; or, where even that leaves it too near, the pitch as steep as it needs, to look down from over
+    /// them.
     std::pair<float, Past> RoomyPitch(Vec3 pivot) const;
 
     float _rotX = 0;             ///< Yaw.
