@@ -318,6 +318,38 @@ TEST_F(CameraTest, WhatHidesThePlayerFromItOverThereIsSeenThrough) {
         2, seenThrough);
 }
 
+TEST_F(CameraTest, ItComesInPastWhatIsSeenThroughWithoutAJump) {
+    // Walking on with the stick, as a house of Toy Town or a dinosaur's bones in Dusty Canyon came between, the
+    // camera once jumped from 17.8 units out to 1.5 in a frame, and slid out again.
+    struct Route {
+        GameMode map;
+        Vec3 place;
+        float yaw;
+        Vec2 stick;
+    };
+    for (const auto [map, place, yaw, stick] : {Route{GameMode::FindTheBrainrot1, {-45, 0, -4}, 270, {0.5f, 1}},
+                                                Route{GameMode::FindTheBrainrot2, {-150, 0, -120}, 90, {0.5f, 1}}}) {
+        Play(map);
+        Warp(place);
+        Look(yaw, 10);
+        Wait(1.5f);
+        Stick(stick);
+        const Camera& camera = *Camera::Main();
+        float reach = Distance(camera.Position(), camera.focus.value()), nearest = reach, steepest = 0;
+        for (int frame = 0; frame < 360; ++frame) {
+            Step();
+            const float now = Distance(camera.Position(), camera.focus.value());
+            steepest = std::max(steepest, reach - now);
+            nearest = std::min(nearest, now);
+            reach = now;
+        }
+        Stick({0, 0});
+        EXPECT_LT(nearest, 12) << "something came between";
+        EXPECT_LT(steepest, 3) << static_cast<int>(map);
+        GoHome();
+    }
+}
+
 TEST_F(CameraTest, BackedAgainstWhatItCannotRiseOverThePlayerIsLookedDownOnFromAbove) {
     FromEach(
         {// Against the high end of the pyramid's steps, with no room behind nor over them, the camera once stood in

@@ -107,6 +107,23 @@ std::pair<float, OrbitCamera::Past> OrbitCamera::RoomyPitch(Vec3 pivot) const {
     return {_rotY, Past::RoomWalls};
 }
 
+float OrbitCamera::ClearReach(const Ray& outward, float length) const {
+    if (_past != Past::RoomWalls) {
+        if (const auto wall = physics::SphereCast(outward, kCameraRadius, length, {roomLayers}))
+            length = wall->distance;
+    }
+    Ray ray = outward;
+    for (float travelled = 0; travelled < length;) {
+        const auto wall = physics::SphereCast(ray, kCameraRadius, length - travelled, {collisionLayers});
+        if (!wall) break;
+        if (wall->collider->GetObject().tag != tags::kSeenThrough) return travelled + wall->distance;
+        const float step = wall->distance + 2 * kCameraRadius;
+        ray.origin = ray.At(step);
+        travelled += step;
+    }
+    return length;
+}
+
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     if (!target) return;
     _rotX += turn.x;
@@ -123,7 +140,17 @@ void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
     const Vec3 desired =
         _beyond < kSettled ? inside : Lerp(inside, StandAt(pivot, _rotY + _lift, _past).position, _beyond);
 
-    _currentPosition = SmoothDamp(_currentPosition, desired, velocity, 1 / smoothSpeed, Time::RealDelta());
+    // Nearer than it stood, it comes in at once only where something that hides the player comes between.
+    const float reach = Distance(pivot, desired);
+    if (_reach < 0 || reach < kSettled) {
+        _reach = reach;
+    } else {
+        const bool hidden = reach < _reach && ClearReach({pivot, (desired - pivot) / reach}, _reach) < _reach;
+        _reach = hidden ? reach : _reach + (reach - _reach) * easing;
+    }
+    const Vec3 eased = reach < kSettled ? desired : pivot + (desired - pivot) * (_reach / reach);
+
+    _currentPosition = SmoothDamp(_currentPosition, eased, velocity, 1 / smoothSpeed, Time::RealDelta());
     // Looking down from over the player, steeper than the player may turn it, it looks a little ahead of them, so
     // that the picture shows where they are going as well as the top of their head.
     const float overhead = maxY < kSteepest ? Clamp01((_rotY + _lift - maxY) / (kSteepest - maxY)) : 0.f;

@@ -53,12 +53,18 @@ private:
     /// from beyond; or, where even that leaves it too near, the pitch as steep as it needs, to look down from over
     /// them.
     std::pair<float, Past> RoomyPitch(Vec3 pivot) const;
+    /// How far out along `outward`, up to `length`, the camera may stand without passing what hides the player, which
+    /// is what is not seen through, and the walls of the room unless it looks from beyond them.
+    float ClearReach(const Ray& outward, float length) const;
 
     float _rotX = 0;             ///< Yaw.
     float _rotY = 0;             ///< Pitch.
     float _lift = 0;             ///< Degrees of pitch above `_rotY`, eased.
     Past _past = Past::Nothing;  ///< What it looks from beyond, or last looked from beyond.
     float _beyond = 0;           ///< From 0 inside to 1 looking from beyond, eased.
+    /// From the pivot, eased, but for what hides the player: the camera comes in past what is seen through, and goes
+    /// out again, without a jump. Below 0 before the first frame.
+    float _reach = -1;
 };
 
 /// The camera of the play scenes, turned by dragging. `sensitivity` is in degrees a pixel.
