@@ -27,6 +27,25 @@ constexpr float kLookAhead = 0.3f;
 /// Over a hedge it still rises.
 constexpr float kLongestRise = 30;
 
+/// The first thing on `layers` that the camera meets going out along `outward`, up to `length`, passing what is seen
+/// through if it may; its distance is from the ray's origin.
+std::optional<physics::Hit> FirstWall(const Ray& outward, float length, LayerMask layers, bool passSeenThrough) {
+    Ray ray = outward;
+    for (float travelled = 0; travelled < length;) {
+        auto wall = physics::SphereCast(ray, kCameraRadius, length - travelled, {layers});
+        if (!wall) break;
+        if (!passSeenThrough || wall->collider->GetObject().tag != tags::kSeenThrough) {
+            wall->distance += travelled;
+            return wall;
+        }
+        // It goes on from inside the thing.
+        const float step = wall->distance + 2 * kCameraRadius;
+        ray.origin = ray.At(step);
+        travelled += step;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void OrbitCamera::SetRotateCam(Vec2 rotateCam) {
@@ -44,18 +63,9 @@ OrbitCamera::Stand OrbitCamera::StandAt(Vec3 pivot, float pitch, Past past) cons
     } else if (past != Past::Nothing) {
         desired = outward.At(std::min(nearestInRoom, full));
     }
-    // From beyond, it passes through what is seen through while it is in the way, going on from inside it.
-    Ray ray = outward;
-    for (float left = Distance(pivot, desired); left > 0;) {
-        const auto wall = physics::SphereCast(ray, kCameraRadius, left, {collisionLayers});
-        if (!wall) break;
-        if (past == Past::Nothing || wall->collider->GetObject().tag != tags::kSeenThrough) {
-            desired = wall->point + wall->normal * collisionOffset;
-            break;
-        }
-        const float step = wall->distance + 2 * kCameraRadius;
-        ray.origin = ray.At(step);
-        left -= step;
+    // From beyond, it passes through what is seen through while it is in the way.
+    if (const auto wall = FirstWall(outward, Distance(pivot, desired), collisionLayers, past != Past::Nothing)) {
+        desired = wall->point + wall->normal * collisionOffset;
     }
     return {desired, Distance(pivot, desired)};
 }
@@ -112,16 +122,8 @@ float OrbitCamera::ClearReach(const Ray& outward, float length) const {
         if (const auto wall = physics::SphereCast(outward, kCameraRadius, length, {roomLayers}))
             length = wall->distance;
     }
-    Ray ray = outward;
-    for (float travelled = 0; travelled < length;) {
-        const auto wall = physics::SphereCast(ray, kCameraRadius, length - travelled, {collisionLayers});
-        if (!wall) break;
-        if (wall->collider->GetObject().tag != tags::kSeenThrough) return travelled + wall->distance;
-        const float step = wall->distance + 2 * kCameraRadius;
-        ray.origin = ray.At(step);
-        travelled += step;
-    }
-    return length;
+    const auto wall = FirstWall(outward, length, collisionLayers, true);
+    return wall ? wall->distance : length;
 }
 
 void OrbitCamera::Orbit(Vec2 turn, Vec3& velocity) {
