@@ -179,4 +179,30 @@ StateGuard::~StateGuard() {
     for (int i = 0; i < 4; ++i) (_switches[i] ? glEnable : glDisable)(kGuardedSwitches[i]);
 }
 
+Handover::~Handover() {
+    for (GLsync part : _unfinished) glDeleteSync(part);
+}
+
+void Handover::Now() {
+    ForgetFinished();
+    _unfinished.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+}
+
+bool Handover::UnlessBehind() {
+    ForgetFinished();
+    if (_unfinished.size() > 1) return false;
+    Now();
+    return true;
+}
+
+void Handover::ForgetFinished() {
+    while (!_unfinished.empty()) {
+        const GLenum state = glClientWaitSync(_unfinished.front(), 0, 0);
+        if (state != GL_ALREADY_SIGNALED && state != GL_CONDITION_SATISFIED) return;
+        glDeleteSync(_unfinished.front());
+        _unfinished.pop_front();
+    }
+}
+
 }  // namespace host::gl

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+/// The GL's fence, as its header names it.
+struct __GLsync;
 
 /// Thin owners of OpenGL ES 3 objects. All of them need the context to be current, from construction to destruction.
 namespace host::gl {
@@ -111,6 +115,27 @@ private:
     int _framebuffer, _program, _vertexArray, _buffer, _texture, _depthMask;
     int _viewport[4], _blend[4];
     bool _switches[4];
+};
+
+/// Hands what has been drawn to a software rasteriser's shading threads, as a part of their work. They finish each
+/// part together, the quicker waiting for the slowest, and each part goes over the picture's samples again; so while
+/// they are behind, what is drawn is better added to the part being drawn than handed over as one more.
+class Handover {
+public:
+    Handover() = default;
+    Handover(const Handover&) = delete;
+    Handover& operator=(const Handover&) = delete;
+    ~Handover();
+
+    /// Hands over what has been drawn since the last part.
+    void Now();
+    /// The same, unless the shading threads have a part waiting besides the one that they are at. Whether it did.
+    bool UnlessBehind();
+
+private:
+    void ForgetFinished();
+
+    std::deque<__GLsync*> _unfinished;
 };
 
 }  // namespace host::gl

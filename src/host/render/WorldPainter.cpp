@@ -16,9 +16,10 @@ namespace {
 using namespace engine;
 
 /// What is solid is handed to the shading threads in parts of this many triangles, the first one smaller, so that they
-/// start soon.
+/// start soon. A part that they are too far behind to be handed yet is offered again after this many more.
 constexpr int kTrianglesFirstFlushed = 2000;
 constexpr int kTrianglesPerFlush = 10000;
+constexpr int kTrianglesAskedAgain = 1000;
 
 bool DrawsInSoftware() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
@@ -127,11 +128,11 @@ void WorldPainter::PaintContents(const DrawList& list) {
     PaintBlended(list);
     _sprites.PaintQuads(list, stats);
     glBindVertexArray(0);
-    if (_inSoftware) glFlush();
+    if (_inSoftware) _handover.UnlessBehind();
 }
 
 void WorldPainter::PaintSolid(const DrawList& list) {
-    int flushedAt = stats.triangles, part = kTrianglesFirstFlushed;
+    int handedAt = stats.triangles, part = kTrianglesFirstFlushed;
     // Nearest first, each draw with all its surfaces, so that as much as can be is hidden by what has been painted:
     // a sample that fails the depth test costs less than one that is written.
     for (const MeshDraw& draw : list.meshes) {
@@ -142,13 +143,16 @@ void WorldPainter::PaintSolid(const DrawList& list) {
         if (covering) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         PaintShapes(list, draw);
         if (covering) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
-        if (_inSoftware && stats.triangles - flushedAt > part) {
-            glFlush();
-            flushedAt = stats.triangles;
-            part = kTrianglesPerFlush;
+        if (_inSoftware && stats.triangles - handedAt > part) {
+            if (_handover.UnlessBehind()) {
+                handedAt = stats.triangles;
+                part = kTrianglesPerFlush;
+            } else {
+                part += kTrianglesAskedAgain;
+            }
         }
     }
-    if (_inSoftware && stats.triangles > flushedAt) glFlush();
+    if (_inSoftware && stats.triangles > handedAt) _handover.UnlessBehind();
 }
 
 void WorldPainter::PaintShapes(const DrawList& list, const MeshDraw& draw) {
@@ -273,7 +277,7 @@ void WorldPainter::PaintSky(const DrawList& list) {
     glDisable(GL_BLEND);
     glDepthFunc(GL_LEQUAL);
     // So that the rasteriser has the sky to work on while the rest is being transformed.
-    if (_inSoftware) glFlush();
+    if (_inSoftware) _handover.Now();
 }
 
 }  // namespace host

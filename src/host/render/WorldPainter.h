@@ -49,6 +49,7 @@ private:
     /// The software rasteriser transforms vertices on our thread and shades pixels on others, but only after a flush.
     /// Flushing as we go lets the two overlap; on a GPU it would only cost.
     bool _inSoftware;
+    gl::Handover _handover;  ///< What flushes, in software.
     std::map<std::weak_ptr<const engine::Mesh>, MeshBuffers, std::owner_less<>> _buffers;
     std::vector<uint32_t> _gathered;
     engine::Sky _sky;  ///< What the mesh and its buffers show.
