@@ -14,6 +14,10 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+bool Shows(const Camera& camera, const Drawable& drawable) {
+    return drawable.visible && camera.cullingMask.Has(drawable.GetObject().layer);
+}
+
 }  // namespace
 
 Finish FinishNamed(std::string_view name) {
@@ -53,11 +57,22 @@ DrawList DrawList::Framed(const Camera& camera) {
 void DrawList::Gather(const Camera& camera) {
     for (const auto pass : {&Drawable::Occlude, &Drawable::Draw}) {
         for (Drawable* drawable : Drawable::AllLive()) {
-            if (!drawable->visible || !camera.cullingMask.Has(drawable->GetObject().layer)) continue;
+            if (!Shows(camera, *drawable)) continue;
+            if (pass == &Drawable::Draw && _groundGathered && drawable->OfGround()) continue;
             Guarded([&] { (drawable->*pass)(*this); });
         }
     }
     std::ranges::stable_sort(meshes, {}, &MeshDraw::distance);
+}
+
+void DrawList::GatherGround(const Camera& camera) {
+    for (Drawable* drawable : Drawable::AllLive()) {
+        if (!drawable->OfGround() || !Shows(camera, *drawable)) continue;
+        Guarded([&] { drawable->Draw(*this); });
+    }
+    // In the order that `Gather` would leave them in, since they are painted over one another.
+    std::ranges::stable_sort(meshes, {}, &MeshDraw::distance);
+    _groundGathered = true;
 }
 
 bool DrawList::Sees(Vec3 centre, float radius) const {

@@ -86,6 +86,9 @@ public:
     /// sees.
     static DrawList Framed(const Camera& camera);
     void Gather(const Camera& camera);
+    /// Only what is of the ground, ahead of `Gather`, which then leaves it out, so that it can be painted while the
+    /// rest is gathered.
+    void GatherGround(const Camera& camera);
 
     const Viewpoint view;
     OcclusionMap occlusion{view.viewProjection};
@@ -123,6 +126,8 @@ public:
     void AddShadow(BlobShadow shadow);
 
 private:
+    bool _groundGathered = false;
+
     std::array<Vec4, 6> _planes;  ///< Facing inward.
 };
 

@@ -23,6 +23,9 @@ public:
     virtual void Occlude(DrawList&) {}
     /// Adds what is in view to the list. Runs only when a frame is drawn, so it must not affect the game.
     virtual void Draw(DrawList& list) = 0;
+    /// Of the scene's ground, or painted with it, and so drawn whole wherever it is in view, whatever hides it: it
+    /// may be gathered before the rest (`DrawList::GatherGround`).
+    virtual bool OfGround() const { return false; }
 
     static const std::vector<Drawable*>& AllLive();
 

@@ -55,6 +55,8 @@ public:
     /// from one another.
     bool onGround = false;
 
+    bool OfGround() const override { return backdrop || onGround; }
+
     Scenery& Add(const Shape& shape);
     /// A shape that is seen through on its own while the line of sight of a following camera passes through it, as a
     /// low wall that the camera passes through is. While it is not in the way it is drawn with the rest.

@@ -34,12 +34,15 @@ DrawStats Renderer::Draw(Pace pace, ScreenCanvases screenCanvases) {
 
     const engine::Camera* camera = engine::Camera::Main();
     auto list = camera ? std::optional(engine::DrawList::Framed(*camera)) : std::nullopt;
-    // While time runs the world is drawn anew whatever it holds, so the sky goes first, to be painted while the rest
-    // is gathered.
+    // While time runs the world is drawn anew whatever it holds, so the sky and the ground go first, to be painted
+    // while the rest is gathered.
     const bool drawnAnew = list && (pace == Pace::Complete || engine::Time::Scale() > 0);
     if (drawnAnew) {
         _target->Bind();
         _scene.DrawBackdrop(*list);
+        // The ground needs little gathering, since it is drawn whole.
+        list->GatherGround(*camera);
+        _scene.DrawGround(*list);
     }
     if (list) list->Gather(*camera);
 

@@ -72,6 +72,10 @@ void SceneRenderer::DrawBackdrop(const DrawList& framed) {
     _parts->world.PaintBackdrop(framed);
 }
 
+void SceneRenderer::DrawGround(const DrawList& ground) {
+    _parts->world.PaintGroundFirst(ground);
+}
+
 void SceneRenderer::DrawContents(const DrawList& list) {
     std::erase_if(_parts->cameraTextures, [](const auto& entry) { return !Camera::ForTexture(entry.first); });
     // It is wanted only while a popup with a camera stands over a world that goes on.

@@ -26,9 +26,11 @@ public:
     /// blending on.
     void Draw(const engine::DrawList& list);
     /// The two halves of `Draw`, for a list that is gathered between them (`DrawList::Framed`, `Gather`), so that a
-    /// software rasteriser paints the sky meanwhile.
+    /// software rasteriser paints the sky meanwhile, with the ground if `DrawGround` comes between them.
     void DrawBackdrop(const engine::DrawList& framed);
     void DrawContents(const engine::DrawList& list);
+    /// The ground alone (`DrawList::GatherGround`), after the sky; it hands both to a software rasteriser.
+    void DrawGround(const engine::DrawList& ground);
     /// Has the driver compile one more of the programs, if any are left. Call it before each frame, which spreads the
     /// work over the loading screen.
     void Rehearse();

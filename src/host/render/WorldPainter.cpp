@@ -97,8 +97,10 @@ void WorldPainter::Paint(const DrawList& list) {
 
 void WorldPainter::PaintBackdrop(const DrawList& list) {
     StartOpaque(false);
+    ++_pictureNumber;
     _skyFloor.reset();
     _groundPainted = false;
+    _groundDone = false;
     if (list.clearColor) return Clear(*list.clearColor);
     const std::optional<float> floor = list.SkyFloor();
     if (floor) {
@@ -114,10 +116,9 @@ void WorldPainter::PaintBackdrop(const DrawList& list) {
 
 void WorldPainter::PaintContents(const DrawList& list) {
     std::erase_if(_buffers, [](const auto& entry) { return entry.first.expired(); });
-    ++_pictureNumber;
 
     StartOpaque(true);
-    if (_skyFloor) PaintGround(list);
+    if (_skyFloor && !_groundDone) PaintGround(list);
     PaintSolid(list);
     glDisable(GL_CULL_FACE);
 
@@ -129,6 +130,15 @@ void WorldPainter::PaintContents(const DrawList& list) {
     _sprites.PaintQuads(list, stats);
     glBindVertexArray(0);
     if (_inSoftware) _handover.UnlessBehind();
+}
+
+void WorldPainter::PaintGroundFirst(const DrawList& ground) {
+    if (_skyFloor) {
+        StartOpaque(true);
+        PaintGround(ground);
+    }
+    // With the sky, so that the shading threads have both to paint while the rest is gathered and transformed.
+    if (_inSoftware) _handover.Now();
 }
 
 void WorldPainter::PaintSolid(const DrawList& list) {
@@ -178,6 +188,7 @@ void WorldPainter::PaintGround(const DrawList& list) {
     for (const MeshDraw* draw : standing) PaintShapes(list, *draw);
     glDepthFunc(GL_LEQUAL);
     _groundPainted = painted;
+    _groundDone = true;
     if (painted) return;
     // The ground was not drawn after all, so the sky fills its place.
     std::array<GLint, 4> viewport{};
@@ -276,8 +287,6 @@ void WorldPainter::PaintSky(const DrawList& list) {
     }
     glDisable(GL_BLEND);
     glDepthFunc(GL_LEQUAL);
-    // So that the rasteriser has the sky to work on while the rest is being transformed.
-    if (_inSoftware) _handover.Now();
 }
 
 }  // namespace host

@@ -21,6 +21,9 @@ public:
     /// then what the list holds.
     void PaintBackdrop(const engine::DrawList& list);
     void PaintContents(const engine::DrawList& list);
+    /// Between the two, for a list that holds only what is of the ground so far (`DrawList::GatherGround`): the ground,
+    /// which `PaintContents` then leaves out. It hands the sky and the ground to a software rasteriser's threads.
+    void PaintGroundFirst(const engine::DrawList& ground);
 
 private:
     struct SurfaceProgram {
@@ -61,6 +64,7 @@ private:
     /// In place of the sky below `_skyFloor`, with what stands on it (`Scenery::onGround`): both are left out of the
     /// rest of the picture.
     bool _groundPainted = false;
+    bool _groundDone = false;  ///< Whether `PaintGround` has run for this picture.
 };
 
 }  // namespace host

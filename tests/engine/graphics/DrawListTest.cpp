@@ -203,6 +203,29 @@ TEST_F(DrawListTest, TheGroundIsOnlyItsTopAndIsDrawnWholeWhateverStandsOnOrBefor
     EXPECT_EQ(Seen().meshes.size(), 2u);
 }
 
+TEST_F(DrawListTest, TheGroundGatheredFirstIsAllOfItAndOnlyItAndIsLeftOutOfTheRest) {
+    for (const float z : {30.f, 90.f}) {
+        Scenery& ground = Object::Create("ground").Add<Scenery>();
+        ground.backdrop = true;
+        ground.Add({.position = {0, -6, z}, .size = {80, 2, 60}, .bevel = 0});
+    }
+    Scenery& floor = Object::Create("floor").Add<Scenery>();
+    floor.onGround = true;
+    floor.Add({.position = {0, -4, 40}, .size = {20, 4, 20}, .bevel = 0});
+    Object::Create("wall").Add<Scenery>().Add({.position = {0, 0, 20}, .size = {4, 4, 4}, .bevel = 0});
+    Ball({0, 0, 60});
+
+    DrawList list = DrawList::Framed(camera);
+    list.GatherGround(camera);
+    ASSERT_EQ(list.meshes.size(), 3u) << "both pieces of the ground and the floor on it";
+    EXPECT_TRUE(std::ranges::all_of(list.meshes, [](const MeshDraw& draw) { return draw.backdrop || draw.onGround; }));
+    EXPECT_TRUE(std::ranges::is_sorted(list.meshes, {}, &MeshDraw::distance)) << "in the order that they are painted";
+    list.Gather(camera);
+    const DrawList whole = Seen();
+    ASSERT_EQ(list.meshes.size(), whole.meshes.size()) << "nothing twice";
+    EXPECT_EQ(std::ranges::count_if(list.meshes, &MeshDraw::backdrop), 2);
+}
+
 TEST_F(DrawListTest, AShadowFallsOnTheGroundBelowAndNotIntoAPit) {
     Object::Create("floor", {0, -6, 30}).Add<BoxCollider>(Vec3(10, 2, 10));
     Ball({0, 4, 30}).shadowRadius = 2;
